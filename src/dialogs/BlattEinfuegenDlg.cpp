@@ -39,14 +39,16 @@ TBlattEinfuegenDlg::TBlattEinfuegenDlg(QWidget* parent) : QDialog(parent) {
     blattLabel_->setBuddy(blatt_);
     ende_->setChecked(true);
 
+    // Before and after name a page, so they share a row with the page field.
     auto* raster = new QGridLayout(gruppe); // owned by the group
-    raster->addWidget(anfang_, 0, 0);
-    raster->addWidget(ende_, 1, 0);
-    raster->addWidget(vor_, 0, 1);
-    raster->addWidget(nach_, 1, 1);
-    raster->addWidget(blattLabel_, 0, 2, Qt::AlignRight);
-    raster->addWidget(blatt_, 1, 2);
-    raster->setColumnStretch(3, 1);
+    raster->addWidget(anfang_, 0, 0, 1, 2);
+    raster->addWidget(ende_, 1, 0, 1, 2);
+    raster->addWidget(vor_, 2, 0);
+    raster->addWidget(nach_, 2, 1);
+    raster->addWidget(blattLabel_, 2, 2, Qt::AlignRight);
+    raster->addWidget(blatt_, 2, 3);
+    raster->setColumnMinimumWidth(2, 40);
+    blatt_->setMinimumWidth(60);
 
     auto* ok = Knopf(this, "OKBtn", texte::kOK);
     auto* abbrechen = Knopf(this, "CancelBtn", texte::kAbbrechen);
