@@ -1,0 +1,74 @@
+// The real dialogs behind TFensterDialoge: message boxes, file dialogs and the page dialogs.
+#include "app/FensterDialoge.h"
+
+#include "dialogs/BlattEinfuegenDlg.h"
+#include "dialogs/BlattEinrichtenDlg.h"
+#include "dialogs/MeldungsBoxen.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace torvi {
+
+namespace {
+
+class TStandardDialoge : public TFensterDialoge {
+public:
+    explicit TStandardDialoge(QWidget* fenster) : fenster_(fenster), meldungen_(fenster) {}
+
+    void Meldung(TMeldungsArt art, const QString& text) override { meldungen_.Meldung(art, text); }
+    bool Frage(const QString& text) override { return meldungen_.Frage(text); }
+
+    TAntwort JaNeinAbbrechen(const QString& text) override {
+        const auto a =
+            QMessageBox::question(fenster_, QStringLiteral("Torvi"), text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return a == QMessageBox::Yes  ? TAntwort::Ja
+               : a == QMessageBox::No ? TAntwort::Nein
+                                      : TAntwort::Abbrechen;
+    }
+
+    QString DateiZumOeffnen(const QString& filter, const QString& ordner) override {
+        return QFileDialog::getOpenFileName(fenster_, {}, ordner, filter);
+    }
+
+    QString DateiZumSpeichern(const QString& filter, const QString& ordner,
+                              const QString& vorschlag) override {
+        QFileDialog dlg(fenster_, {}, ordner, filter);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        // The extension of the filter, so "plan" becomes "plan.trv".
+        const int stern = filter.indexOf(QStringLiteral("*."));
+        if (stern >= 0) dlg.setDefaultSuffix(filter.mid(stern + 2).section(')', 0, 0));
+        if (!vorschlag.isEmpty()) dlg.selectFile(vorschlag);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+        return dlg.selectedFiles().first();
+    }
+
+    std::optional<int> BlattPosition(int seitenAnzahl, int aktiverIndex) override {
+        // Created once, so that the choice stays from one use to the next.
+        if (!position_) position_ = new TBlattEinfuegenDlg(fenster_);
+        return position_->BlattPosition(seitenAnzahl, aktiverIndex);
+    }
+
+    std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse& jetzt) override {
+        TBlattEinrichten_Dlg dlg(jetzt, fenster_);
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        return dlg.Masse();
+    }
+
+private:
+    QWidget* fenster_;
+    TMeldungsBoxen meldungen_;
+    // Owned by the window as its Qt child.
+    QPointer<TBlattEinfuegenDlg> position_;
+};
+
+} // namespace
+
+std::unique_ptr<TFensterDialoge> StandardDialoge(QWidget* fenster) {
+    return std::make_unique<TStandardDialoge>(fenster);
+}
+
+} // namespace torvi

@@ -1,0 +1,37 @@
+// How the main window asks the user: messages, the save-changes question, file choice and the
+// two page dialogs. The program answers with real dialogs, tests with scripted answers.
+#pragma once
+
+#include "editor/Rueckfragen.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace torvi {
+
+struct TBlattMasse;
+
+enum class TAntwort { Ja, Nein, Abbrechen };
+
+class TFensterDialoge : public TRueckfragen {
+public:
+    // Yes / No / Cancel.
+    virtual TAntwort JaNeinAbbrechen(const QString& text) = 0;
+    // An existing file to open, or empty when cancelled. `filter` is one "Text (*.ext)" entry.
+    virtual QString DateiZumOeffnen(const QString& filter, const QString& ordner) = 0;
+    // A file to write (the dialog asks before overwriting), or empty when cancelled.
+    virtual QString DateiZumSpeichern(const QString& filter, const QString& ordner,
+                                      const QString& vorschlag) = 0;
+    // Where a new page goes: an index 0..seitenAnzahl, or nullopt when cancelled.
+    virtual std::optional<int> BlattPosition(int seitenAnzahl, int aktiverIndex) = 0;
+    // The page set-up dialog; nullopt when cancelled.
+    virtual std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse& jetzt) = 0;
+};
+
+// The real dialogs, parented to the main window.
+std::unique_ptr<TFensterDialoge> StandardDialoge(QWidget* fenster);
+
+} // namespace torvi

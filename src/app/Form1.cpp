@@ -1,0 +1,365 @@
+// The main window's layout, its connections to the commands and the pages, the status bar,
+// the rulers, the keyboard and closing.
+#include "app/Form1.h"
+
+#include "app/EditorView.h"
+#include "app/Lineal.h"
+#include "app/MusterSplitter.h"
+#include "app/commands/Befehle.h"
+#include "text/DokumentTexte.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace torvi {
+
+namespace {
+
+constexpr TText3 kTitel{"Torvi 6.0", "Torvi 6.0", "Torvi 6.0"};
+constexpr TText3 kFormblattBearbeiten{"Formblatt bearbeiten", "Edit form", "Editer formulaire"};
+constexpr TText3 kRaster{"Raster: ", "Grid:   ", "Grille:   "};
+
+QLabel* Beschriftung(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// One panel of the status bar: a fixed width, its controls stacked or in a row.
+QFrame* Feld(int breite, Qt::Orientation richtung, std::initializer_list<QWidget*> inhalt,
+             QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFixedWidth(breite);
+    QBoxLayout* l = richtung == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(f))
+                                             : new QHBoxLayout(f);
+    l->setContentsMargins(3, 0, 3, 0);
+    l->setSpacing(richtung == Qt::Vertical ? 0 : 2);
+    for (QWidget* w : inhalt) {
+        w->setParent(f);
+        l->addWidget(w);
+    }
+    if (richtung == Qt::Horizontal) l->addStretch();
+    return f;
+}
+
+QToolButton* Knopf(const char* name, const QString& text, QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
+    : dialoge_(dialoge ? std::move(dialoge) : StandardDialoge(this)),
+      befehle_(std::make_unique<TBefehle>()) {
+    setObjectName(QStringLiteral("Form1"));
+    resize(817, 547);
+    Aufbauen();
+    Verbinden();
+    NeuesBlatt(Tr3(texte::kNeuesBlatt));
+    Fenstertitel();
+    WerkzeugWaehlen(0);
+}
+
+TForm1::~TForm1() {
+    // The view must not paint a page that is already gone.
+    ansicht_->SetzeSeite(nullptr);
+}
+
+void TForm1::Aufbauen() {
+    befehle_->BaueHauptmenue(*menuBar());
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+
+    auto* werkzeuge = new QToolBar(this);
+    werkzeuge->setObjectName(QStringLiteral("ToolBar1"));
+    werkzeuge->setMovable(false);
+    werkzeuge->setIconSize({20, 20});
+    befehle_->BaueWerkzeugleiste(*werkzeuge);
+    addToolBar(Qt::TopToolBarArea, werkzeuge);
+
+    auto* mitte = new QWidget(this);
+    auto* zeile = new QHBoxLayout(mitte);
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(0);
+    splitter_ = new TMusterSplitter(mitte);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->addWidget(BaueBibliothek());
+
+    auto* rechts = new QWidget(splitter_);
+    auto* rechtsZeile = new QHBoxLayout(rechts);
+    rechtsZeile->setContentsMargins(0, 0, 0, 0);
+    rechtsZeile->setSpacing(0);
+    auto* modus = new QToolBar(rechts);
+    modus->setObjectName(QStringLiteral("TB_Modus"));
+    modus->setOrientation(Qt::Vertical);
+    modus->setIconSize({20, 20});
+    befehle_->BaueModusleiste(*modus);
+    auto* pModus = new QWidget(rechts);
+    pModus->setObjectName(QStringLiteral("P_Modus"));
+    auto* modusZeile = new QVBoxLayout(pModus);
+    modusZeile->setContentsMargins(0, 0, 0, 0);
+    modusZeile->addWidget(modus);
+    modusZeile->addStretch();
+    pModus->setFixedWidth(std::max(27, modus->sizeHint().width()));
+    rechtsZeile->addWidget(pModus);
+    rechtsZeile->addWidget(BaueZeichenflaeche(), 1);
+    splitter_->addWidget(rechts);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({150, 667});
+    zeile->addWidget(splitter_);
+    setCentralWidget(mitte);
+    BaueStatusleiste();
+}
+
+QWidget* TForm1::BaueBibliothek() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Bibo_panel"));
+    panel->setMinimumWidth(40);
+    auto* spalte = new QVBoxLayout(panel);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    auto* liste = new QComboBox(panel);
+    liste->setObjectName(QStringLiteral("CB_Bibo"));
+    liste->setEnabled(false);
+    spalte->addWidget(liste);
+    auto* box = new QScrollArea(panel);
+    box->setObjectName(QStringLiteral("ScrollBox_Bibo"));
+    box->setBackgroundRole(QPalette::Base);
+    spalte->addWidget(box, 1);
+    auto* unten = new QWidget(panel);
+    unten->setObjectName(QStringLiteral("Panel6"));
+    auto* knoepfe = new QHBoxLayout(unten);
+    knoepfe->setContentsMargins(0, 0, 0, 0);
+    knoepfe->setSpacing(0);
+    const std::pair<const char*, QString> tasten[] = {{"SB_BiboSpaltenPlus", QStringLiteral("+")},
+                                                      {"SB_BiboSpaltenMinus", QStringLiteral("−")},
+                                                      {"SB_Hint", QStringLiteral("?")},
+                                                      {"SB_BiboSeiteUp", QStringLiteral("▲")},
+                                                      {"SB_BiboSeiteDown", QStringLiteral("▼")},
+                                                      {"SB_BiboEintrag", QStringLiteral("…")}};
+    for (const auto& [name, text] : tasten) {
+        QToolButton* b = Knopf(name, text, unten);
+        b->setEnabled(false); // the library comes with its panel
+        knoepfe->addWidget(b);
+    }
+    knoepfe->addStretch();
+    spalte->addWidget(unten);
+    return panel;
+}
+
+QWidget* TForm1::BaueZeichenflaeche() {
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Panel1"));
+    auto* spalte = new QVBoxLayout(flaeche);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+
+    formblattPanel_ = Beschriftung("Panel_Formblatt", flaeche);
+    formblattPanel_->setText(Tr3(kFormblattBearbeiten));
+    formblattPanel_->setAlignment(Qt::AlignCenter);
+    formblattPanel_->setFixedHeight(17);
+    formblattPanel_->setStyleSheet(
+        QStringLiteral("background: black; color: aqua; font-weight: bold;"));
+    formblattPanel_->hide();
+    spalte->addWidget(formblattPanel_);
+
+    hLineal_ = new QWidget(flaeche);
+    hLineal_->setObjectName(QStringLiteral("Panel_HLineal"));
+    hLineal_->setFixedHeight(22);
+    auto* oben = new QHBoxLayout(hLineal_);
+    oben->setContentsMargins(0, 0, 0, 0);
+    oben->setSpacing(0);
+    auto* ecke = new QWidget(hLineal_);
+    ecke->setObjectName(QStringLiteral("PB_Center"));
+    ecke->setFixedSize(22, 22);
+    auto* nullpunkt = Knopf("SB_Nullpunkt", QStringLiteral("+"), ecke);
+    nullpunkt->setToolTip(QStringLiteral("Ursprung"));
+    nullpunkt->setGeometry(2, 2, 18, 18);
+    nullpunkt->setPopupMode(QToolButton::InstantPopup);
+    if (QMenu* m = befehle_->BauePopup(QStringLiteral("Popup_KoordinatenUrsprung"), nullpunkt))
+        nullpunkt->setMenu(m);
+    oben->addWidget(ecke);
+    horz_ = new TLineal(Qt::Horizontal, hLineal_);
+    horz_->setObjectName(QStringLiteral("PB_Horz"));
+    oben->addWidget(horz_, 1);
+    spalte->addWidget(hLineal_);
+
+    auto* mitte = new QHBoxLayout;
+    mitte->setSpacing(0);
+    vert_ = new TLineal(Qt::Vertical, flaeche);
+    vert_->setObjectName(QStringLiteral("PB_Vert"));
+    mitte->addWidget(vert_);
+    ansicht_ = new TEditorView(flaeche);
+    mitte->addWidget(ansicht_, 1);
+    spalte->addLayout(mitte, 1);
+
+    tabs_ = new QTabBar(flaeche);
+    tabs_->setObjectName(QStringLiteral("Blatt_Tabs"));
+    tabs_->setShape(QTabBar::RoundedSouth);
+    tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setDrawBase(false);
+    tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
+    spalte->addWidget(tabs_);
+    return flaeche;
+}
+
+void TForm1::BaueStatusleiste() {
+    QStatusBar* leiste = statusBar();
+    leiste->setObjectName(QStringLiteral("StatusBar"));
+    leiste->setSizeGripEnabled(true);
+    lKX_ = Beschriftung("L_KX", leiste);
+    lKY_ = Beschriftung("L_KY", leiste);
+    lDX_ = Beschriftung("L_DX", leiste);
+    lDY_ = Beschriftung("L_DY", leiste);
+    for (QLabel* l : {lDX_, lDY_}) l->setStyleSheet(QStringLiteral("color: maroon;"));
+    lRaster_ = Beschriftung("L_Raster", leiste);
+    lZoom_ = Beschriftung("L_Zoomfaktor", leiste);
+    lBezeichner_ = Beschriftung("L_Bezeichner", leiste);
+    lWert_ = Beschriftung("L_Wert", leiste);
+    lHint1_ = Beschriftung("L_Hint1", leiste);
+    lHint2_ = Beschriftung("L_Hint2", leiste);
+    auto fang = [&](const char* name) {
+        QToolButton* b = Knopf(name, {}, leiste);
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) b->setDefaultAction(a);
+        b->setFixedSize(name[3] == 'W' || name[3] == 'D' ? QSize(51, 24) : QSize(24, 24));
+        return b;
+    };
+    const int breiten[] = {54, 62, 100, 178, 84, 90, 222};
+    leiste->addWidget(Feld(breiten[0], Qt::Vertical, {lKX_, lKY_}, leiste));
+    leiste->addWidget(Feld(breiten[1], Qt::Vertical, {lDX_, lDY_}, leiste));
+    leiste->addWidget(Feld(breiten[2], Qt::Vertical, {lRaster_, lZoom_}, leiste));
+    leiste->addWidget(Feld(breiten[3], Qt::Horizontal,
+                           {fang("SB_Rasterfang"), fang("SB_Gummiband"), fang("SB_AnschlussFang"),
+                            fang("SB_Winkelfang"), fang("SB_Drehwinkelfang")},
+                           leiste));
+    leiste->addWidget(
+        Feld(breiten[4], Qt::Horizontal, {fang("SB_LineDefault"), fang("SB_FillDefault")}, leiste));
+    lBezeichner_->setFixedWidth(82);
+    lWert_->setFixedWidth(82);
+    leiste->addWidget(Feld(breiten[5], Qt::Vertical, {lBezeichner_, lWert_}, leiste));
+    leiste->addWidget(Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste), 1);
+    leiste->setFixedHeight(28 + 8);
+}
+
+void TForm1::Fenstertitel() {
+    QString titel = Tr3(kTitel);
+    if (!dok_.DokumentName.isEmpty()) titel += QStringLiteral(" - [") + dok_.DokumentName + ']';
+    setWindowTitle(titel);
+}
+
+void TForm1::RasterAnzeige() {
+    const TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    lRaster_->setText(Tr3(kRaster) + QLocale().toString(s->Raster / 10.0, 'f', 1) +
+                      QStringLiteral(" mm"));
+}
+
+void TForm1::ZoomAnzeige() {
+    const TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    lZoom_->setText(QStringLiteral("Zoom:   ") + QLocale().toString(s->Zoom() * 3.33, 'f', 2));
+}
+
+void TForm1::LinealeAktualisieren() {
+    const TEditor* s = dok_.Aktiv();
+    horz_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosH : 0, s ? s->Ursprung.x : 0);
+    vert_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosV : 0, s ? s->Ursprung.y : 0);
+}
+
+void TForm1::AnsichtAktualisieren() {
+    ansicht_->Aktualisieren();
+    LinealeAktualisieren();
+    ZoomAnzeige();
+}
+
+// Pointer texts in millimetres from the origin, and the ruler markers.
+void TForm1::Zeiger(std::optional<TPunkt> p, QPoint pixel) {
+    const TEditor* s = dok_.Aktiv();
+    if (!p || !s) {
+        horz_->SetzeMarke(-1);
+        vert_->SetzeMarke(-1);
+        return;
+    }
+    const QLocale locale;
+    lKX_->setText(QStringLiteral("X: ") + locale.toString((p->x - s->Ursprung.x) / 10.0, 'f', 1));
+    lKY_->setText(QStringLiteral("Y: ") + locale.toString((p->y - s->Ursprung.y) / 10.0, 'f', 1));
+    horz_->SetzeMarke(pixel.x() + 2);
+    vert_->SetzeMarke(pixel.y() + 2);
+}
+
+void TForm1::UrsprungSetzen(int ecke) {
+    TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    const float b = float(s->BreiteMM * 10), h = float(s->HoeheMM * 10);
+    const TPunkt ecken[] = {{0, 0}, {0, h}, {b, 0}, {b, h}};
+    if (ecke < 1 || ecke > 4) return;
+    s->Ursprung = ecken[ecke - 1];
+    lDX_->clear();
+    lDY_->clear();
+    ansicht_->viewport()->update();
+    LinealeAktualisieren();
+}
+
+void TForm1::WerkzeugWaehlen(int werkzeug) {
+    // The mode bar's buttons by the tool they choose (their tags number them differently).
+    static const std::pair<int, const char*> knoepfe[] = {
+        {0, "TB_Standard"},    {1, "TB_Rect"},     {2, "TB_Circle"},   {3, "TB_Polyline"},
+        {4, "TB_Polygon"},     {5, "TB_Text"},     {6, "TB_Zoom"},     {7, "TB_Loetpunkt"},
+        {8, "TB_PixelBitmap"}, {9, "TB_TextRect"}, {11, "TB_Vieleck"}, {12, "TB_Bezier"}};
+    if (TEditor* s = dok_.Aktiv()) s->Werkzeug = uint8_t(werkzeug);
+    for (const auto& [w, name] : knoepfe)
+        if (w == werkzeug)
+            if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
+    ansicht_->SetzeWerkzeug(werkzeug);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    if (!Aenderungsfrage()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    TEditor* s = dok_.Aktiv();
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && s && !leertasteWerkzeug_ &&
+        s->Werkzeug != 6 && !s->MehrpunktZeichnen && !s->TasteGedrueckt) {
+        leertasteWerkzeug_ = s->Werkzeug;
+        WerkzeugWaehlen(6);
+        return;
+    }
+    if (s && (e->modifiers() & Qt::KeypadModifier) &&
+        (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
+        Zoomen(e->key() == Qt::Key_Plus ? &TEditor::ZoomRein : &TEditor::ZoomRaus);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && leertasteWerkzeug_) {
+        WerkzeugWaehlen(*leertasteWerkzeug_);
+        leertasteWerkzeug_.reset();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(e);
+}
+
+} // namespace torvi

@@ -1,0 +1,228 @@
+// The main window's commands: which action does what, and when they are enabled.
+#include "app/Form1.h"
+
+#include "app/EditorView.h"
+#include "app/Lineal.h"
+#include "app/commands/Befehle.h"
+#include "dialogs/UserTexteDlg.h"
+#include "dialogs/UserVariablenDlg.h"
+#include "elements/Bauteil.h"
+#include "elements/Gruppe.h"
+#include "elements/Text.h"
+#include "io/ProgrammOrdner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabBar>
+
+namespace torvi {
+
+namespace {
+
+struct TBefehl {
+    const char* name;
+    void (*ausfuehren)(TForm1&);
+};
+
+// Every command this window carries out; all others stay disabled until they are built.
+const TBefehl kBefehle[] = {
+    {"Neu1", [](TForm1& f) { f.Neu(); }},
+    {"TB_Neu", [](TForm1& f) { f.Neu(); }},
+    {"Oeffnen", [](TForm1& f) { f.Oeffnen(); }},
+    {"TB_Open", [](TForm1& f) { f.Oeffnen(); }},
+    {"Speichern", [](TForm1& f) { f.Speichern(); }},
+    {"TB_Save", [](TForm1& f) { f.Speichern(); }},
+    {"Speichernunter", [](TForm1& f) { f.SpeichernUnter(); }},
+    {"Beenden1", [](TForm1& f) { f.close(); }},
+    {"NeuesBlatt1", [](TForm1& f) { f.NeuesBlattBefehl(); }},
+    {"NeuesBlatt2", [](TForm1& f) { f.NeuesBlattBefehl(); }},
+    {"Blattlschen1", [](TForm1& f) { f.BlattLoeschenBefehl(); }},
+    {"Blattlschen2", [](TForm1& f) { f.BlattLoeschenBefehl(); }},
+    {"Blatteinrichten1", [](TForm1& f) { f.BlattEinrichtenBefehl(); }},
+    {"Blatteinrichten2", [](TForm1& f) { f.BlattEinrichtenBefehl(); }},
+    {"Blattkopieren1", [](TForm1& f) { f.BlattKopierenBefehl(); }},
+    {"Blattkopieren2", [](TForm1& f) { f.BlattKopierenBefehl(); }},
+    {"Blattnachlinks1", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::GanzLinks); }},
+    {"Blattnachlinks2", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::GanzLinks); }},
+    {"Blattnachrechts1", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::GanzRechts); }},
+    {"Blattnachrechts2", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::GanzRechts); }},
+    {"Blatteinsnachlinks1", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::EinsLinks); }},
+    {"Blatteinsnachlinks2", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::EinsLinks); }},
+    {"Blatteinsnachrechts1", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::EinsRechts); }},
+    {"Blatteinsnachrechts2", [](TForm1& f) { f.BlattRuecken(TForm1::TRichtung::EinsRechts); }},
+    {"Blattladen1", [](TForm1& f) { f.BlattLadenBefehl(); }},
+    {"Blattspeichernunter1", [](TForm1& f) { f.BlattSpeichernBefehl(); }},
+    {"Hintergrundbearbeiten", [](TForm1& f) { f.FormblattBearbeiten(); }},
+    {"Hintergrundladen1", [](TForm1& f) { f.FormblattLadenBefehl(); }},
+    {"Hintergrundspeichern1", [](TForm1& f) { f.FormblattSpeichernBefehl(); }},
+    {"Formblattentfernen1", [](TForm1& f) { f.FormblattEntfernenBefehl(); }},
+    {"BlaetterNumerieren", [](TForm1& f) { f.BlaetterNumerierenUmschalten(); }},
+    {"PageNoBauteile", [](TForm1& f) { f.BauteileNumerierenUmschalten(); }},
+    {"Lineale1", [](TForm1& f) { f.LinealeUmschalten(); }},
+    {"UserVariablen1", [](TForm1& f) { f.UserVariablenBearbeiten(); }},
+    {"UserTexte1", [](TForm1& f) { f.UserTexteBearbeiten(); }},
+    {"ZoomBlatt1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomBlatt); }},
+    {"ZoomElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomElemente); }},
+    {"Info1", [](TForm1& f) { f.Info(); }},
+};
+
+// The grid menu's and the origin menu's items carry their value as tag.
+const char* const kRasterPunkte[] = {"N110mm1", "N02mm1", "N05mm1", "N1mm1",
+                                     "N2mm1",   "N25mm1", "N5mm1",  "N10mm1"};
+const char* const kUrsprungPunkte[] = {"Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1"};
+
+// Commands enabled only while the document has more than one page.
+const char* const kReihenfolge[] = {
+    "Blattnachlinks1",     "Blattnachlinks2",     "Blattnachrechts1",     "Blattnachrechts2",
+    "Blatteinsnachlinks1", "Blatteinsnachlinks2", "Blatteinsnachrechts1", "Blatteinsnachrechts2"};
+
+// Texts show their placeholders again after an option or a variable changed.
+void TexteErneuern(TElement& e) {
+    switch (e.Kind) {
+    case ElementKind::Text:
+    case ElementKind::Kontakt: {
+        auto& t = static_cast<TText&>(e);
+        if (t.OnTextAufloesen) {
+            t.Anzeigetext = t.OnTextAufloesen(t.Text);
+            t.UmrisseVeraltet = true;
+        }
+        break;
+    }
+    case ElementKind::Gruppe:
+        for (auto& m : static_cast<TGruppe&>(e).Mitglieder) TexteErneuern(*m);
+        break;
+    case ElementKind::Bauteil: {
+        auto& b = static_cast<TBauteil&>(e);
+        if (b.Symbol) TexteErneuern(*b.Symbol);
+        for (TText* t : {b.BezeichnerText.get(), b.WertText.get()})
+            if (t) TexteErneuern(*t);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TexteErneuern(TDokument& d) {
+    for (auto& seite : d.Seiten)
+        for (auto& e : seite->Elemente) TexteErneuern(*e);
+}
+
+} // namespace
+
+void TForm1::Verbinden() {
+    for (const TBefehl& b : kBefehle) {
+        QAction* a = befehle_->Aktion(QString::fromLatin1(b.name));
+        if (!a) continue;
+        a->setEnabled(true);
+        const auto ausfuehren = b.ausfuehren;
+        connect(a, &QAction::triggered, this, [this, ausfuehren] { ausfuehren(*this); });
+    }
+    for (const char* name : kRasterPunkte) {
+        QAction* a = befehle_->Aktion(QString::fromLatin1(name));
+        if (!a) continue;
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (TEditor* s = dok_.Aktiv()) s->SetzeRaster(a->data().toInt());
+            RasterAnzeige();
+            ansicht_->viewport()->update();
+        });
+    }
+    for (const char* name : kUrsprungPunkte) {
+        QAction* a = befehle_->Aktion(QString::fromLatin1(name));
+        if (!a) continue;
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, a] { UrsprungSetzen(a->data().toInt()); });
+    }
+    // The mode bar: the standard and the zoom tool work; the drawing tools come later.
+    for (const char* name : {"TB_Standard", "TB_Zoom"}) {
+        QAction* a = befehle_->Aktion(QString::fromLatin1(name));
+        if (!a) continue;
+        a->setEnabled(true);
+        const int werkzeug = name[3] == 'Z' ? TEditorView::kZoomWerkzeug : 0;
+        connect(a, &QAction::triggered, this, [this, werkzeug] { WerkzeugWaehlen(werkzeug); });
+    }
+    for (const char* name : {"BlaetterNumerieren", "Lineale1"})
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
+    dok_.BlaetterNumerieren = true;
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int t) { TabGewechselt(t); });
+    connect(tabs_, &QWidget::customContextMenuRequested, this, [this](QPoint p) {
+        const int t = tabs_->tabAt(p);
+        if (t >= 0) tabs_->setCurrentIndex(t);
+        if (QMenu* m = befehle_->Menue(QStringLiteral("Popup_Tab")))
+            m->popup(tabs_->mapToGlobal(p));
+    });
+    befehle_->BauePopup(QStringLiteral("Popup_Tab"), this);
+    for (const char* menue : {"Bearbeiten1", "Blatt1", "Optionen1"})
+        if (QMenu* m = befehle_->Menue(QString::fromLatin1(menue)))
+            connect(m, &QMenu::aboutToShow, this, [this] { BefehleAktualisieren(); });
+    ansicht_->OnVerschoben = [this] {
+        LinealeAktualisieren();
+        ZoomAnzeige();
+    };
+    ansicht_->OnZeiger = [this](std::optional<TPunkt> p, QPoint pixel) { Zeiger(p, pixel); };
+}
+
+void TForm1::BefehleAktualisieren() {
+    const TEditor* s = dok_.Aktiv();
+    const bool mehrere = dok_.Seiten.size() > 1;
+    for (const char* name : kReihenfolge)
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setEnabled(mehrere);
+    const bool formblatt = s && HatFormblatt(*s);
+    for (const char* name : {"Hintergrundspeichern1", "Formblattentfernen1"})
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setEnabled(formblatt);
+    if (QAction* a = befehle_->Aktion(QStringLiteral("Hintergrundbearbeiten")))
+        a->setChecked(s && s->FormblattModus);
+    if (QAction* a = befehle_->Aktion(QStringLiteral("ZoomElemente1")))
+        a->setEnabled(s && !s->Elemente.empty());
+}
+
+void TForm1::Zoomen(void (TEditor::*zoom)()) {
+    TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    (s->*zoom)();
+    AnsichtAktualisieren();
+}
+
+void TForm1::BauteileNumerierenUmschalten() {
+    dok_.PageNoBauteile = !dok_.PageNoBauteile;
+    if (QAction* a = befehle_->Aktion(QStringLiteral("PageNoBauteile")))
+        a->setChecked(dok_.PageNoBauteile);
+    // Identifiers show their page number, or no longer do.
+    TexteErneuern(dok_);
+    ansicht_->viewport()->update();
+}
+
+void TForm1::LinealeUmschalten() {
+    const bool an = !hLineal_->isVisible();
+    hLineal_->setVisible(an);
+    vert_->setVisible(an);
+    if (QAction* a = befehle_->Aktion(QStringLiteral("Lineale1"))) a->setChecked(an);
+}
+
+void TForm1::UserVariablenBearbeiten() {
+    TUserVariablenDlg dlg(this);
+    dlg.SetzeRueckfragen(dialoge_.get());
+    if (dlg.Bearbeiten(dok_.Variablen)) {
+        dok_.DokumentGeaendert = true;
+        TexteErneuern(dok_);
+        ansicht_->viewport()->update();
+    }
+}
+
+void TForm1::UserTexteBearbeiten() {
+    TUserTexteDlg dlg(this);
+    dlg.SetzeRueckfragen(dialoge_.get());
+    dlg.SetzeDatei(ProgrammDatei(QStringLiteral("USERTEXT.DAT")));
+    dlg.Bearbeiten();
+}
+
+void TForm1::Info() {
+    QMessageBox::about(
+        this, windowTitle(),
+        QStringLiteral("<b>Torvi 6.0</b><p>%1</p>").arg(QApplication::applicationVersion()));
+}
+
+} // namespace torvi

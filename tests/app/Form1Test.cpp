@@ -1,0 +1,380 @@
+// The main window on the offscreen platform: languages, pages and tabs, page set-up, opening
+// and saving with the save-changes question, the rulers and the wheel zoom.
+#include "app/Form1.h"
+#include "ScriptDialoge.h"
+#include "app/EditorView.h"
+#include "app/Lineal.h"
+#include "app/commands/Befehle.h"
+#include "elements/Polyline.h"
+#include "io/Datei.h"
+#include "io/ProgrammOrdner.h"
+#include "text/Sprache.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace torvi;
+using namespace torvi::test;
+
+namespace {
+
+QByteArray Inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Namen(TForm1& f) {
+    QStringList n;
+    for (auto& s : f.Dokument().Seiten) n << s->BlattName;
+    return n;
+}
+
+// The tabs show the pages in their order, numbered, and the selected tab is the active page.
+void PruefeTabs(TForm1& f) {
+    QCOMPARE(f.Tabs().count(), int(f.Dokument().Seiten.size()));
+    for (int i = 0; i < f.Tabs().count(); ++i)
+        QCOMPARE(f.Tabs().tabText(i), QString::number(i + 1) + QStringLiteral(": ") +
+                                          f.Dokument().Seiten[size_t(i)]->BlattName);
+    QCOMPARE(f.Tabs().currentIndex(), f.Dokument().AktivesBlatt);
+    QCOMPARE(f.Ansicht().Seite(), f.Dokument().Aktiv());
+}
+
+void EineLinie(TEditor& seite) {
+    auto l = std::make_unique<TPolyline>();
+    l->Punkte = {{100, 100}, {900, 500}};
+    seite.Elemente.push_back(std::move(l));
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner_;
+    TSkript skript_;
+
+    std::unique_ptr<TForm1> Fenster() {
+        skript_ = {};
+        return std::make_unique<TForm1>(std::make_unique<TScriptDialoge>(skript_));
+    }
+    QString Pfad(const char* name) const { return ordner_.filePath(QString::fromLatin1(name)); }
+
+    // A window with pages "A", "B", "C" and "B" selected.
+    std::unique_ptr<TForm1> DreiSeiten() {
+        auto f = Fenster();
+        f->Dokument().Seiten[0]->BlattName = QStringLiteral("A");
+        f->NeuesBlatt(QStringLiteral("B"));
+        f->NeuesBlatt(QStringLiteral("C"));
+        f->Tabbeschriftung();
+        f->Tabs().setCurrentIndex(1);
+        return f;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(ordner_.isValid());
+        SetzeProgrammOrdner(ordner_.path());
+    }
+    void cleanup() { SetSprache(0); }
+
+    void StartInJederSprache_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("blatt");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("Deutsch") << 0 << "&Datei"
+                                 << "B&latt"
+                                 << "Neues Blatt";
+        QTest::newRow("English") << 1 << "&File"
+                                 << "&Page"
+                                 << "New page";
+        QTest::newRow("Francais") << 2 << "&Fichier"
+                                  << "&Page"
+                                  << "Nouvelle page";
+        QTest::newRow("other value is German") << 5 << "&Datei"
+                                               << "B&latt"
+                                               << "Neues Blatt";
+    }
+    void StartInJederSprache() {
+        QFETCH(int, sprache);
+        QFETCH(QString, datei);
+        QFETCH(QString, blatt);
+        QFETCH(QString, seite);
+        SetSprache(sprache);
+        auto f = Fenster();
+        QCOMPARE(f->Befehle().Menue(QStringLiteral("Datei1"))->title(), datei);
+        QCOMPARE(f->Befehle().Menue(QStringLiteral("Blatt1"))->title(), blatt);
+        QCOMPARE(Namen(*f), QStringList{seite});
+        QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0"));
+        QVERIFY(f->Befehle().Aktion(QStringLiteral("Neu1"))->isEnabled());
+        // Commands of parts not built yet are there, but disabled.
+        QVERIFY(!f->Befehle().Aktion(QStringLiteral("Drucken1"))->isEnabled());
+        PruefeTabs(*f);
+    }
+
+    void NeuesBlattAnGewaehlterStelle() {
+        auto f = DreiSeiten();
+        skript_.positionen = {0}; // before page 1
+        f->NeuesBlattBefehl();
+        QCOMPARE(Namen(*f), (QStringList{"Neues Blatt", "A", "B", "C"}));
+        QCOMPARE(f->Dokument().AktivesBlatt, 0);
+        PruefeTabs(*f);
+        skript_.positionen = {4}; // after page 4
+        f->NeuesBlattBefehl();
+        QCOMPARE(Namen(*f).last(), QStringLiteral("Neues Blatt"));
+        QCOMPARE(f->Dokument().AktivesBlatt, 4);
+        QVERIFY(f->Dokument().DokumentGeaendert);
+        PruefeTabs(*f);
+        skript_.positionen = {std::nullopt};
+        f->NeuesBlattBefehl();
+        QCOMPARE(f->Dokument().Seiten.size(), size_t(5));
+    }
+
+    void BlattLoeschenWaehltDenNachbarn() {
+        auto f = DreiSeiten();
+        f->Tabs().setCurrentIndex(2);
+        skript_.fragen = {true};
+        f->BlattLoeschenBefehl();
+        QCOMPARE(skript_.gesagt.last(), QStringLiteral("Blatt \"C\" wirklich löschen?"));
+        QCOMPARE(Namen(*f), (QStringList{"A", "B"}));
+        QCOMPARE(f->Dokument().AktivesBlatt, 1); // the page before the deleted last one
+        PruefeTabs(*f);
+        f->Tabs().setCurrentIndex(0);
+        skript_.fragen = {true};
+        f->BlattLoeschenBefehl();
+        QCOMPARE(Namen(*f), QStringList{"B"});
+        PruefeTabs(*f);
+        skript_.gesagt.clear();
+        f->BlattLoeschenBefehl(); // the last page stays
+        QCOMPARE(skript_.gesagt,
+                 QStringList{QStringLiteral("Das letzte Blatt kann nicht gelöscht werden.")});
+        QCOMPARE(Namen(*f), QStringList{"B"});
+        skript_.fragen = {false};
+        f->NeuesBlatt(QStringLiteral("C"));
+        f->BlattLoeschenBefehl(); // answered No
+        QCOMPARE(f->Dokument().Seiten.size(), size_t(2));
+    }
+
+    void BlattKopierenUndVerschieben() {
+        auto f = DreiSeiten();
+        EineLinie(*f->Dokument().Aktiv());
+        skript_.positionen = {0};
+        f->BlattKopierenBefehl();
+        QCOMPARE(Namen(*f), (QStringList{"Kopie von B", "A", "B", "C"}));
+        QCOMPARE(f->Dokument().Seiten[0]->Elemente.size(), size_t(1));
+        PruefeTabs(*f);
+        using R = TForm1::TRichtung;
+        const std::pair<R, QStringList> zuege[] = {
+            {R::EinsRechts, {"A", "Kopie von B", "B", "C"}},
+            {R::GanzRechts, {"A", "B", "C", "Kopie von B"}},
+            {R::EinsLinks, {"A", "B", "Kopie von B", "C"}},
+            {R::GanzLinks, {"Kopie von B", "A", "B", "C"}},
+            {R::EinsLinks, {"Kopie von B", "A", "B", "C"}}, // already first: nothing
+        };
+        for (const auto& [richtung, erwartet] : zuege) {
+            f->BlattRuecken(richtung);
+            QCOMPARE(Namen(*f), erwartet);
+            QCOMPARE(f->Dokument().Aktiv()->BlattName, QStringLiteral("Kopie von B"));
+            PruefeTabs(*f);
+        }
+    }
+
+    void TabWechselNimmtDasWerkzeugMit() {
+        auto f = DreiSeiten();
+        f->Dokument().Aktiv()->ScrollPosH = 0;
+        f->Befehle().Aktion(QStringLiteral("TB_Zoom"))->trigger();
+        QCOMPARE(int(f->Dokument().Aktiv()->Werkzeug), 6);
+        f->Tabs().setCurrentIndex(2);
+        QCOMPARE(f->Dokument().AktivesBlatt, 2);
+        QCOMPARE(int(f->Dokument().Aktiv()->Werkzeug), 6);
+        PruefeTabs(*f);
+    }
+
+    void BlaetterOhneNummer() {
+        auto f = DreiSeiten();
+        f->BlaetterNumerierenUmschalten();
+        QCOMPARE(f->Tabs().tabText(0), QStringLiteral("A"));
+        f->BlaetterNumerierenUmschalten();
+        QCOMPARE(f->Tabs().tabText(0), QStringLiteral("1: A"));
+    }
+
+    void BlattEinrichtenAendertDieGroesse() {
+        auto f = Fenster();
+        skript_.masse = {TBlattMasse{2, 210, 297, true, QStringLiteral("Hochkant")}};
+        f->BlattEinrichtenBefehl();
+        const TEditor& s = *f->Dokument().Aktiv();
+        QCOMPARE(s.BreiteMM, 210);
+        QCOMPARE(s.HoeheMM, 297);
+        QVERIFY(s.Hochformat);
+        QCOMPARE(f->Tabs().tabText(0), QStringLiteral("1: Hochkant"));
+        QVERIFY(f->Dokument().DokumentGeaendert);
+        QCOMPARE(s.PixelHoehe(), int(std::lround(2970 * s.Zoom())));
+        skript_.masse = {std::nullopt};
+        f->BlattEinrichtenBefehl();
+        QCOMPARE(f->Dokument().Aktiv()->BreiteMM, 210);
+    }
+
+    // Each answer to the save-changes question, and what is on disk afterwards.
+    void AenderungsfrageVorNeu_data() {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("Yes saves, then new") << int(TAntwort::Ja) << true << true;
+        QTest::newRow("No discards") << int(TAntwort::Nein) << true << false;
+        QTest::newRow("Cancel keeps all") << int(TAntwort::Abbrechen) << false << false;
+    }
+    void AenderungsfrageVorNeu() {
+        QFETCH(int, antwort);
+        QFETCH(bool, neu);
+        QFETCH(bool, gespeichert);
+        const QString datei = Pfad("plan.trv");
+        {
+            auto f = Fenster();
+            skript_.dateien = {datei};
+            QVERIFY(f->SpeichernUnter());
+        }
+        const QByteArray vorher = Inhalt(datei);
+        auto f = Fenster();
+        QVERIFY(f->OeffneDatei(datei));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0 - [%1]").arg(datei));
+        f->Dokument().Aktiv()->BlattName = QStringLiteral("Geaendert");
+        f->Tabbeschriftung();
+        f->Dokument().DokumentGeaendert = true;
+        skript_.antworten = {TAntwort(antwort)};
+        f->Neu();
+        QCOMPARE(skript_.gesagt.first(), QStringLiteral("Änderungen in \"plan.trv\" speichern?"));
+        QCOMPARE(f->Dokument().DokumentName.isEmpty(), neu);
+        QCOMPARE(Namen(*f), neu ? QStringList{"Blatt 1"} : QStringList{"Geaendert"});
+        QCOMPARE(Inhalt(datei) != vorher, gespeichert);
+        if (!neu) QVERIFY(f->Dokument().DokumentGeaendert);
+        PruefeTabs(*f);
+    }
+
+    void JaAberSpeichernAbgebrochenBehaeltDasDokument() {
+        auto f = Fenster();
+        EineLinie(*f->Dokument().Aktiv());
+        f->Dokument().DokumentGeaendert = true;
+        skript_.antworten = {TAntwort::Ja};
+        skript_.dateien = {QString()}; // the save-as dialog is cancelled
+        f->Neu();
+        QCOMPARE(skript_.gesagt, QStringList{QStringLiteral("Änderungen speichern?")});
+        QCOMPARE(f->Dokument().Aktiv()->Elemente.size(), size_t(1));
+        QVERIFY(f->Dokument().DokumentGeaendert);
+    }
+
+    void FehlgeschlagenesSpeichernBehaeltDasDokument() {
+        auto f = Fenster();
+        EineLinie(*f->Dokument().Aktiv());
+        f->Dokument().DokumentGeaendert = true;
+        f->Dokument().DokumentName = Pfad("fehlt/plan.trv"); // a folder that is not there
+        skript_.antworten = {TAntwort::Ja};
+        QCloseEvent schliessen;
+        QApplication::sendEvent(f.get(), &schliessen);
+        QVERIFY(!schliessen.isAccepted());  // the window stays
+        QCOMPARE(skript_.gesagt.size(), 2); // the question and the write failure
+        QVERIFY(skript_.gesagt[1].contains(QStringLiteral("kann nicht geschrieben werden")));
+        QVERIFY(f->Dokument().DokumentGeaendert);
+        QCOMPARE(f->Dokument().Aktiv()->Elemente.size(), size_t(1));
+    }
+
+    void SpeichernOhneNamenFragtNachDemNamen() {
+        auto f = Fenster();
+        const QString datei = Pfad("neu");
+        skript_.dateien = {datei};
+        QVERIFY(f->Speichern());
+        QCOMPARE(f->Dokument().DokumentName, datei + QStringLiteral(".trv"));
+        QVERIFY(QFile::exists(datei + QStringLiteral(".trv")));
+        QVERIFY(!f->Dokument().DokumentGeaendert);
+    }
+
+    void FehlgeschlagenesOeffnenLaesstDasDokument() {
+        const QByteArray muell[] = {QByteArray("kein Schaltplan"), QByteArray("TORVI63\x01", 8)};
+        for (const QByteArray& bytes : muell) {
+            const QString datei = Pfad("kaputt.trv");
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            auto fenster = DreiSeiten();
+            fenster->Dokument().DokumentName = QStringLiteral("/x/alt.trv");
+            skript_.dateien = {datei};
+            QVERIFY(!fenster->Oeffnen());
+            QCOMPARE(Namen(*fenster), (QStringList{"A", "B", "C"}));
+            QCOMPARE(fenster->Dokument().DokumentName, QStringLiteral("/x/alt.trv"));
+            QCOMPARE(skript_.gesagt.size(), 1);
+            QVERIFY(skript_.gesagt[0].contains(QStringLiteral("kaputt.trv")));
+            PruefeTabs(*fenster);
+        }
+    }
+
+    void OeffnenZeigtDieSeitenDerDatei() {
+        const QString datei = Pfad("drei.trv");
+        {
+            auto f = DreiSeiten();
+            skript_.dateien = {datei};
+            QVERIFY(f->SpeichernUnter());
+        }
+        auto f = Fenster();
+        skript_.dateien = {datei};
+        QVERIFY(f->Oeffnen());
+        QCOMPARE(Namen(*f), (QStringList{"A", "B", "C"}));
+        PruefeTabs(*f);
+        QVERIFY(!f->Dokument().DokumentGeaendert);
+    }
+
+    void StrgRadZoomtUmDenZeiger() {
+        auto f = Fenster();
+        f->resize(1000, 700);
+        TEditor& s = *f->Dokument().Aktiv();
+        TEditorView& v = f->Ansicht();
+        s.SetzeZoom(1.0);
+        v.Aktualisieren();
+        const QPoint zeiger(200, 150);
+        const TPunkt vorher = s.SeiteAusPixel(QPointF(zeiger + QPoint(s.ScrollPosH, s.ScrollPosV)));
+        QVERIFY(v.ZoomUm(zeiger, true));
+        QCOMPARE(s.Zoom(), 1.4f);
+        const TPunkt nachher =
+            s.SeiteAusPixel(QPointF(zeiger + QPoint(s.ScrollPosH, s.ScrollPosV)));
+        QVERIFY(std::abs(nachher.x - vorher.x) < 1.5 && std::abs(nachher.y - vorher.y) < 1.5);
+        s.SetzeZoom(0.06);
+        QVERIFY(v.ZoomUm(zeiger, false));
+        QCOMPARE(s.Zoom(), float(TEditor::kMinZoom));
+        QVERIFY(!v.ZoomUm(zeiger, false));
+    }
+
+    void LinealStriche_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<int>("jederBeschriftet"); // 0: none
+        QTest::newRow("0.71: every mm, every fifth labelled") << 0.71 << 1 << 5;
+        QTest::newRow("4.1: every tick labelled") << 4.1 << 1 << 1;
+        QTest::newRow("exactly 4.0: no label") << 4.0 << 1 << 0;
+        QTest::newRow("0.5: every 2 mm") << 0.5 << 2 << 5;
+        QTest::newRow("0.2: every 10 mm") << 0.2 << 10 << 5;
+        QTest::newRow("0.05: every 20 mm") << 0.05 << 20 << 5;
+    }
+    void LinealStriche() {
+        QFETCH(double, zoom);
+        QFETCH(int, schritt);
+        QFETCH(int, jederBeschriftet);
+        const auto striche = torvi::LinealStriche(zoom, 0, 0, 800);
+        QVERIFY(!striche.empty());
+        QVERIFY(striche.front().mm > 0); // the ruler starts counting at 1, not at the edge's 0
+        for (const TLinealStrich& s : striche) {
+            QCOMPARE(s.mm % schritt, 0);
+            const bool beschriftet =
+                jederBeschriftet != 0 && s.mm % (jederBeschriftet * schritt) == 0;
+            QCOMPARE(s.beschriftet, jederBeschriftet == 1 ? true : beschriftet);
+            QCOMPARE(s.laenge, s.beschriftet ? 7 : 3);
+        }
+        if (striche.size() > 1)
+            QVERIFY(std::abs(striche[1].position - striche[0].position - schritt * 10 * zoom) <= 1);
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

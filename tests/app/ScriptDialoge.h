@@ -1,0 +1,58 @@
+// Scripted answers for the main window's questions and dialogs, and a record of what it said.
+#pragma once
+
+#include "app/FensterDialoge.h"
+#include "dialogs/BlattEinrichtenDlg.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace torvi::test {
+
+struct TSkript {
+    std::deque<TAntwort> antworten;
+    std::deque<bool> fragen;
+    std::deque<QString> dateien;
+    std::deque<std::optional<int>> positionen;
+    std::deque<std::optional<TBlattMasse>> masse;
+    QStringList gesagt; // every message and question, in order
+};
+
+class TScriptDialoge : public TFensterDialoge {
+public:
+    explicit TScriptDialoge(TSkript& s) : s_(s) {}
+
+    void Meldung(TMeldungsArt, const QString& text) override { s_.gesagt << text; }
+    bool Frage(const QString& text) override {
+        s_.gesagt << text;
+        return Nimm(s_.fragen, false);
+    }
+    TAntwort JaNeinAbbrechen(const QString& text) override {
+        s_.gesagt << text;
+        return Nimm(s_.antworten, TAntwort::Abbrechen);
+    }
+    QString DateiZumOeffnen(const QString&, const QString&) override {
+        return Nimm(s_.dateien, QString());
+    }
+    QString DateiZumSpeichern(const QString&, const QString&, const QString&) override {
+        return Nimm(s_.dateien, QString());
+    }
+    std::optional<int> BlattPosition(int, int) override {
+        return Nimm(s_.positionen, std::optional<int>());
+    }
+    std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse&) override {
+        return Nimm(s_.masse, std::optional<TBlattMasse>());
+    }
+
+private:
+    // An unscripted question is a fault of the test: it gets the cautious answer.
+    template <typename T> static T Nimm(std::deque<T>& q, T sonst) {
+        if (q.empty()) return sonst;
+        T t = q.front();
+        q.pop_front();
+        return t;
+    }
+    TSkript& s_;
+};
+
+} // namespace torvi::test
