@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSplashScreen>
 #include <QTimer>
 #include <memory>
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     }
 
     torvi::TForm1 fenster;
+    // Without a window manager nobody maximizes the window, so it starts at the screen's size.
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+        fenster.resize(bildschirm->availableGeometry().size());
     fenster.showMaximized();
     // A file name with spaces may arrive as several arguments: they are one name.
     const QString datei = QApplication::arguments().mid(1).join(' ');
