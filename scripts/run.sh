@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds Torvi and shows it: draws the demo sheet with torvi-cli and says where the picture went.
+# Builds Torvi and starts the editor on the demo document. Without a display it says so and
+# draws the demo document's page with torvi-cli instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target torvi-cli
+cmake --build --preset release --target torvi torvi-cli
+demo="$PWD/examples/demo.trv"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/src/app/torvi "$demo"
+fi
 out="${TORVI_DEMO_OUT:-$PWD/build/demo.png}"
-QT_QPA_PLATFORM=offscreen build/release/tools/torvi-cli/torvi-cli demo -o "$out"
-echo "Torvi demo sheet written to $out"
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): the editor cannot start here."
+QT_QPA_PLATFORM=offscreen build/release/tools/torvi-cli/torvi-cli render "$demo" -o "$out"
+echo "The demo document's page was drawn to $out instead."
