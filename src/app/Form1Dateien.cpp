@@ -145,7 +145,7 @@ void TForm1::Start(const QString& datei) {
     Fenstertitel();
     // Screens of 256 colours or fewer cannot show the page palette.
     if (const QScreen* bildschirm = screen(); bildschirm && bildschirm->depth() <= 8)
-        dialoge_->Meldung(TMeldungsArt::Information, Tr3(texte::kFarbtiefeWarnung));
+        dialoge_->Meldung(TMeldungsArt::Warnung, Tr3(texte::kFarbtiefeWarnung));
 }
 
 } // namespace torvi

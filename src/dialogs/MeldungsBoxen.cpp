@@ -14,6 +14,8 @@ QMessageBox::Icon Symbol(TMeldungsArt art) {
         return QMessageBox::Critical;
     case TMeldungsArt::Frage:
         return QMessageBox::Question;
+    case TMeldungsArt::Warnung:
+        return QMessageBox::Warning;
     case TMeldungsArt::Information:
         break;
     }

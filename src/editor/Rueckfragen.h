@@ -6,7 +6,7 @@
 
 namespace torvi {
 
-enum class TMeldungsArt { Information, Fehler, Frage };
+enum class TMeldungsArt { Information, Warnung, Fehler, Frage };
 
 class TRueckfragen {
 public:

@@ -11,6 +11,7 @@
 #include "text/Sprache.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -324,6 +325,94 @@ private slots:
         QCOMPARE(Namen(*f), (QStringList{"A", "B", "C"}));
         PruefeTabs(*f);
         QVERIFY(!f->Dokument().DokumentGeaendert);
+    }
+
+    // The command line's words arrive joined by spaces; a name that is no file opens nothing.
+    void StartOeffnetDieDateiDerKommandozeile() {
+        const QString datei = Pfad("mein plan.trv");
+        {
+            auto f = Fenster();
+            f->Dokument().Aktiv()->BlattName = QStringLiteral("Erstes");
+            skript_.dateien = {datei};
+            QVERIFY(f->SpeichernUnter());
+        }
+        auto f = Fenster();
+        f->Start(datei);
+        QCOMPARE(Namen(*f), QStringList{"Erstes"});
+        QCOMPARE(f->Dokument().DokumentName, datei);
+        auto g = Fenster();
+        g->Start(Pfad("fehlt.trv"));
+        QCOMPARE(Namen(*g), QStringList{"Neues Blatt"});
+        QVERIFY(g->Dokument().DokumentName.isEmpty());
+        QVERIFY(skript_.gesagt.isEmpty());
+    }
+
+    // Holding the space bar zooms with the zoom tool; letting go brings the tool back.
+    void LeertasteZoomtVoruebergehend() {
+        auto f = Fenster();
+        f->Dokument().Aktiv()->Werkzeug = 1; // the drawing tools are not enabled yet
+        QTest::keyPress(f.get(), Qt::Key_Space);
+        QCOMPARE(int(f->Dokument().Aktiv()->Werkzeug), 6);
+        QVERIFY(f->Befehle().Aktion(QStringLiteral("TB_Zoom"))->isChecked());
+        QTest::keyRelease(f.get(), Qt::Key_Space);
+        QCOMPARE(int(f->Dokument().Aktiv()->Werkzeug), 1);
+        QVERIFY(f->Befehle().Aktion(QStringLiteral("TB_Rect"))->isChecked());
+    }
+
+    // A page file goes where the position dialog says; a form file replaces only the form.
+    void BlattUndFormblattDateien() {
+        const QString blatt = Pfad("seite.BLT"), form = Pfad("rahmen.SBK");
+        auto f = DreiSeiten();
+        EineLinie(*f->Dokument().Aktiv());
+        f->Dokument().Aktiv()->Elemente.back()->FormLayer = true;
+        skript_.dateien = {blatt, form};
+        f->BlattSpeichernBefehl();
+        f->FormblattSpeichernBefehl();
+        QVERIFY(QFileInfo::exists(blatt) && QFileInfo::exists(form));
+
+        skript_.positionen = {0};
+        skript_.dateien = {blatt};
+        f->BlattLadenBefehl();
+        QCOMPARE(Namen(*f), (QStringList{"B", "A", "B", "C"}));
+        QCOMPARE(f->Dokument().AktivesBlatt, 0);
+        QVERIFY(f->Dokument().DokumentGeaendert);
+        PruefeTabs(*f);
+
+        // Removing the form asks first; loading a form file puts one back.
+        TEditor& seite = *f->Dokument().Aktiv();
+        EineLinie(seite); // drawn on the page, not on the form
+        skript_.fragen = {true};
+        f->FormblattEntfernenBefehl();
+        QVERIFY(!HatFormblatt(seite));
+        QCOMPARE(seite.Elemente.size(), size_t(1));
+        skript_.dateien = {form};
+        f->FormblattLadenBefehl();
+        QVERIFY(HatFormblatt(seite));
+        QCOMPARE(seite.Elemente.size(), size_t(2));
+
+        // A damaged page file adds no page.
+        QFile kaputt(Pfad("kaputt.BLT"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write(Inhalt(blatt).left(20));
+        kaputt.close();
+        skript_.positionen = {1};
+        skript_.dateien = {kaputt.fileName()};
+        f->BlattLadenBefehl();
+        QCOMPARE(Namen(*f), (QStringList{"B", "A", "B", "C"}));
+        QCOMPARE(f->Dokument().AktivesBlatt, 0);
+        PruefeTabs(*f);
+    }
+
+    void FormblattModusZeigtDieLeiste() {
+        auto f = Fenster();
+        f->show();
+        QWidget* leiste = f->findChild<QWidget*>(QStringLiteral("Panel_Formblatt"));
+        QVERIFY(leiste && !leiste->isVisible());
+        f->FormblattBearbeiten();
+        QVERIFY(f->Dokument().Aktiv()->FormblattModus);
+        QVERIFY(leiste->isVisible());
+        f->FormblattBearbeiten();
+        QVERIFY(!leiste->isVisible());
     }
 
     void StrgRadZoomtUmDenZeiger() {
