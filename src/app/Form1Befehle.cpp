@@ -113,6 +113,8 @@ void TexteErneuern(TDokument& d) {
 } // namespace
 
 void TForm1::Verbinden() {
+    // The tabs' menu has commands of its own names; they are connected with the others below.
+    befehle_->BauePopup(QStringLiteral("Popup_Tab"), this);
     for (const TBefehl& b : kBefehle) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(b.name));
         if (!a) continue;
@@ -137,6 +139,8 @@ void TForm1::Verbinden() {
         connect(a, &QAction::triggered, this, [this, a] { UrsprungSetzen(a->data().toInt()); });
     }
     // The mode bar: the standard and the zoom tool work; the drawing tools come later.
+    // The zoom button only opens its menu.
+    if (QAction* a = befehle_->Aktion(QStringLiteral("TB_ZoomFunction"))) a->setEnabled(true);
     for (const char* name : {"TB_Standard", "TB_Zoom"}) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(name));
         if (!a) continue;
@@ -154,7 +158,6 @@ void TForm1::Verbinden() {
         if (QMenu* m = befehle_->Menue(QStringLiteral("Popup_Tab")))
             m->popup(tabs_->mapToGlobal(p));
     });
-    befehle_->BauePopup(QStringLiteral("Popup_Tab"), this);
     for (const char* menue : {"Bearbeiten1", "Blatt1", "Optionen1"})
         if (QMenu* m = befehle_->Menue(QString::fromLatin1(menue)))
             connect(m, &QMenu::aboutToShow, this, [this] { BefehleAktualisieren(); });

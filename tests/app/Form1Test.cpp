@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(f->Befehle().Menue(QStringLiteral("Blatt1"))->title(), blatt);
         QCOMPARE(Namen(*f), QStringList{seite});
         QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0"));
-        QVERIFY(f->Befehle().Aktion(QStringLiteral("Neu1"))->isEnabled());
+        for (const char* name : {"Neu1", "NeuesBlatt2", "Blattkopieren1", "TB_ZoomFunction"})
+            QVERIFY2(f->Befehle().Aktion(QString::fromLatin1(name))->isEnabled(), name);
         // Commands of parts not built yet are there, but disabled.
         QVERIFY(!f->Befehle().Aktion(QStringLiteral("Drucken1"))->isEnabled());
         PruefeTabs(*f);
