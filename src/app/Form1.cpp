@@ -329,6 +329,13 @@ void TForm1::WerkzeugWaehlen(int werkzeug) {
     ansicht_->SetzeWerkzeug(werkzeug);
 }
 
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!ersteAnzeige_) return;
+    ersteAnzeige_ = false;
+    ansicht_->viewport()->hide();
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
     if (!Aenderungsfrage()) {
         e->ignore();

@@ -84,6 +84,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The page stays hidden until Start has zoomed it, so it does not flash at the old zoom.
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
@@ -130,6 +132,7 @@ private:
     // The tool noted while the space bar zooms.
     std::optional<int> leertasteWerkzeug_;
     bool tabsSetzen_ = false;
+    bool ersteAnzeige_ = true;
 };
 
 } // namespace torvi

@@ -53,6 +53,8 @@ void TForm1::Neu() {
     ansicht_->SetzeSeite(nullptr);
     NeuesDokument(dok_);
     SeitenNeuAufbauen();
+    ersteAnzeige_ = false;
+    ansicht_->viewport()->show();
     if (TEditor* s = dok_.Aktiv()) s->ZoomBlatt();
     AnsichtAktualisieren();
     WerkzeugWaehlen(werkzeug);
@@ -139,6 +141,8 @@ bool TForm1::Aenderungsfrage() {
 }
 
 void TForm1::Start(const QString& datei) {
+    ersteAnzeige_ = false;
+    ansicht_->viewport()->show();
     if (TEditor* s = dok_.Aktiv()) s->ZoomBlatt();
     AnsichtAktualisieren();
     if (!datei.isEmpty() && QFileInfo::exists(datei)) OeffneDatei(datei);

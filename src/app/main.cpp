@@ -5,11 +5,35 @@
 #include "text/Sprache.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTimer>
 #include <memory>
+
+namespace {
+
+// "TITEL.BMP" from the program folder; without it a plain picture with the program's name.
+QPixmap Startbild() {
+    QPixmap bild(torvi::ProgrammDatei(QStringLiteral("TITEL.BMP")));
+    if (!bild.isNull()) return bild;
+    bild = QPixmap(420, 180);
+    bild.fill(QColor(255, 254, 242));
+    QPainter p(&bild);
+    p.setPen(QPen(QColor(0, 64, 128), 3));
+    p.drawRect(bild.rect().adjusted(1, 1, -2, -2));
+    QFont schrift(QStringLiteral("Liberation Sans"), 36, QFont::Bold);
+    p.setFont(schrift);
+    p.drawText(bild.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Torvi 6.0"));
+    schrift.setPointSize(11);
+    schrift.setBold(false);
+    p.setFont(schrift);
+    p.drawText(bild.rect().adjusted(0, 90, 0, 0), Qt::AlignCenter,
+               QStringLiteral("Schaltpläne · Schematics · Schémas"));
+    return bild;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,23 +41,20 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Torvi 6.0"));
     torvi::SetSprache(torvi::LeseSprache());
 
-    std::unique_ptr<QSplashScreen> startbild;
-    const QString titel = torvi::ProgrammOrdner() + QStringLiteral("TITEL.BMP");
-    if (QFileInfo::exists(titel)) {
-        startbild = std::make_unique<QSplashScreen>(QPixmap(titel), Qt::WindowStaysOnTopHint);
-        startbild->show();
-    }
+    auto startbild = std::make_unique<QSplashScreen>(Startbild(), Qt::WindowStaysOnTopHint);
+    startbild->show();
 
     torvi::TForm1 fenster;
     // Without a window manager nobody maximizes the window, so it starts at the screen's size.
     if (QScreen* bildschirm = QGuiApplication::primaryScreen())
         fenster.resize(bildschirm->availableGeometry().size());
     fenster.showMaximized();
+    startbild->raise(); // stays in front where no window manager keeps it there
     // A file name with spaces may arrive as several arguments: they are one name.
     const QString datei = QApplication::arguments().mid(1).join(' ');
     QTimer::singleShot(900, &fenster, [&] {
         fenster.Start(datei);
-        if (startbild) startbild->finish(&fenster);
+        startbild->finish(&fenster);
         startbild.reset();
     });
     return app.exec();
