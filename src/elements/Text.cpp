@@ -474,6 +474,9 @@ void TText::Load(TByteReader& r) {
         LoadOld(r);
     else
         LoadCurrent(r);
+    // A placeholder shows what the document it is read into says (its page number, its
+    // variables), not what the writing document said.
+    if (OnTextAufloesen && HasPlaceholder(Text)) Anzeigetext = ResolvedText(Text);
     UmrisseVeraltet = true;
 }
 
