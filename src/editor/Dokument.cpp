@@ -3,10 +3,12 @@
 
 #include "editor/TextZugriff.h"
 #include "elements/Text.h"
+#include "text/HauptfensterTexte.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace torvi {
 
@@ -65,6 +67,7 @@ void TDokument::Verbinden(TEditor& seite) {
 TEditor& TDokument::NeuesBlatt(const QString& name) {
     auto seite = std::make_unique<TEditor>();
     seite->BlattName = name.left(30);
+    if (const TEditor* vorher = Aktiv()) seite->Werkzeug = vorher->Werkzeug;
     Verbinden(*seite);
     Seiten.push_back(std::move(seite));
     index_[Seiten.back().get()] = int(Seiten.size()) - 1;
@@ -76,6 +79,7 @@ void TDokument::BlattEntfernen(int index) {
     if (index < 0 || index >= int(Seiten.size())) return;
     Seiten.erase(Seiten.begin() + index);
     index_.clear();
+    if (index < AktivesBlatt) --AktivesBlatt;
     if (AktivesBlatt >= int(Seiten.size())) AktivesBlatt = int(Seiten.size()) - 1;
 }
 
@@ -159,6 +163,87 @@ void TDokument::TextAufloesen(TEditor* seite, TElement& e) const {
     if (!z) return;
     const bool bauteil = z->IstBauteiltext && z->IstBauteiltext(e);
     z->SetAnzeigetext(e, TextAufloesen(z->Text(e), seite, bauteil));
+}
+
+// ---- pages and forms ----------------------------------------------------------------------
+
+namespace {
+bool GueltigesBlatt(const TDokument& d, int i) {
+    return i >= 0 && i < int(d.Seiten.size());
+}
+} // namespace
+
+void BlattVerschieben(TDokument& d, int von, int nach) {
+    if (!GueltigesBlatt(d, von) || !GueltigesBlatt(d, nach)) return;
+    auto& s = d.Seiten;
+    if (von < nach)
+        std::rotate(s.begin() + von, s.begin() + von + 1, s.begin() + nach + 1);
+    else
+        std::rotate(s.begin() + nach, s.begin() + von, s.begin() + von + 1);
+    d.AktivesBlatt = nach;
+    if (von != nach) d.DokumentGeaendert = true;
+}
+
+QString Tabbeschriftung(const TDokument& d, int i) {
+    if (!GueltigesBlatt(d, i)) return {};
+    const QString& name = d.Seiten[size_t(i)]->BlattName;
+    return d.BlaetterNumerieren ? QStringLiteral("%1: %2").arg(i + 1).arg(name) : name;
+}
+
+bool BlattLoeschen(TDokument& d, int index, TRueckfragen& rueckfragen) {
+    if (!GueltigesBlatt(d, index)) return false;
+    if (d.Seiten.size() < 2) {
+        rueckfragen.Meldung(TMeldungsArt::Information, Tr3(texte::kLetztesBlattLoeschen));
+        return false;
+    }
+    const QString frage = Tr3(texte::kBlattLoeschenFrage).arg(d.Seiten[size_t(index)]->BlattName);
+    if (!rueckfragen.Frage(frage)) return false;
+    d.BlattEntfernen(index);
+    d.DokumentGeaendert = true;
+    return true;
+}
+
+bool HatFormblatt(const TEditor& seite) {
+    return std::any_of(seite.Elemente.begin(), seite.Elemente.end(),
+                       [](const TElementPtr& e) { return e->FormLayer; });
+}
+
+TElementList FormblattHerausnehmen(TEditor& seite) {
+    TElementList form, rest;
+    for (TElementPtr& e : seite.Elemente) {
+        if (e->FormLayer && !e->Locked) {
+            form.push_back(std::move(e));
+        } else {
+            e->SetSelected(false);
+            rest.push_back(std::move(e));
+        }
+    }
+    seite.Elemente = std::move(rest);
+    return form;
+}
+
+void FormblattEntfernen(TEditor& seite) {
+    FormblattHerausnehmen(seite);
+}
+
+bool IstGeaendert(const TDokument& d) {
+    return d.DokumentGeaendert ||
+           std::any_of(d.Seiten.begin(), d.Seiten.end(),
+                       [](const std::unique_ptr<TEditor>& s) { return !s->UndoListe.empty(); });
+}
+
+void NeuesDokument(TDokument& d) {
+    while (!d.Seiten.empty()) d.BlattEntfernen(int(d.Seiten.size()) - 1);
+    d.NeuesBlatt(Tr3(texte::kBlatt1)).Werkzeug = 0;
+    d.DokumentName.clear();
+    d.DokumentGeaendert = false;
+    d.Variablen.Leeren();
+    d.LadeLetzterIndex = -1;
+}
+
+QString AenderungsfrageText(const QString& dokumentName) {
+    if (dokumentName.isEmpty()) return Tr3(texte::kAenderungenSpeichern);
+    return Tr3(texte::kAenderungenInSpeichern).arg(QFileInfo(dokumentName).fileName());
 }
 
 } // namespace torvi

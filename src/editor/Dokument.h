@@ -1,9 +1,11 @@
 // TDokument: the open document: its pages (one owned TEditor each, in tab order), the active
 // page, name and changed flag, the page-number options, the user variables and the folders;
-// and the resolution of the placeholders in texts.
+// the resolution of the placeholders in texts; and the page and form operations of the main
+// window's commands, without any window.
 #pragma once
 
 #include "editor/Editor.h"
+#include "editor/Rueckfragen.h"
 #include "editor/UserVariablen.h"
 
 #include <QDateTime>
@@ -55,8 +57,11 @@ public:
     std::function<QDateTime()> Uhr = [] { return QDateTime::currentDateTime(); };
 
     TEditor* Aktiv() const;
-    // Appends a page of that name, connects it and makes it the active one.
+    // Appends a page of that name (cut to 30 characters), connects it and makes it the active
+    // one. It takes the tool of the page that was active, so the tool stays across pages.
     TEditor& NeuesBlatt(const QString& name);
+    // Frees the page. The active page stays active; when it was the one deleted, the page now
+    // in its place is (the new last page when the last was deleted).
     void BlattEntfernen(int index);
     // Index of a page of this document, -1 for any other editor (the library panel).
     int SeitenIndex(const TEditor& seite) const;
@@ -77,5 +82,31 @@ private:
     mutable std::unordered_map<const TEditor*, int> index_;
     QString Aufloesen(QString s, int seite, bool bauteiltext) const;
 };
+
+// ---- pages and forms, as the commands of the main window use them ----
+
+// Moves page `von` to index `nach`, the others keeping their order; the moved page becomes the
+// active one. A changed order marks the document changed. Indices outside the pages do nothing.
+void BlattVerschieben(TDokument& d, int von, int nach);
+// The caption of page i's tab: "<i + 1>: <name>" with BlaetterNumerieren, else the name.
+QString Tabbeschriftung(const TDokument& d, int i);
+// The delete-page command: the only page is refused with a message; otherwise the user is asked
+// and on yes the page is deleted and the document marked changed. True when it was deleted.
+bool BlattLoeschen(TDokument& d, int index, TRueckfragen& rueckfragen);
+
+bool HatFormblatt(const TEditor& seite);
+// Takes the elements of the form layer out of the page, in their order, and deselects the
+// rest. Elements flagged Locked stay, as deleting them is refused everywhere.
+TElementList FormblattHerausnehmen(TEditor& seite);
+// Deletes the form layer: FormblattHerausnehmen, the elements freed.
+void FormblattEntfernen(TEditor& seite);
+
+// The document counts as changed when DokumentGeaendert is set or any page can be undone.
+bool IstGeaendert(const TDokument& d);
+// What "New" leaves: the single page "Blatt 1" with the standard tool, no name, no user
+// variables, not changed. The page-number options keep their menu state.
+void NeuesDokument(TDokument& d);
+// The save-changes question; a named document is named by its file name without folder.
+QString AenderungsfrageText(const QString& dokumentName);
 
 } // namespace torvi

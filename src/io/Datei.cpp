@@ -31,6 +31,8 @@ void SchreibeVariablen(TByteWriter& w, const TUserVariablen& v) {
         w.LongString(TUserVariablen::Eintrag(z), kMaxVariable);
 }
 
+} // namespace
+
 void BlattSchreiben(TByteWriter& w, const TEditor& s, bool bibliothek) {
     w.ShortString(s.BlattName, kNamenKapazitaet);
     w.Int32(s.HoeheMM); // height before width
@@ -46,6 +48,8 @@ void BlattSchreiben(TByteWriter& w, const TEditor& s, bool bibliothek) {
     SchreibeMagnetlinien(w, s.MagnetlinienH, s.MagnetlinienV);
     w.Punkt(s.Ursprung);
 }
+
+namespace {
 
 // ---- reading ----------------------------------------------------------------------------
 
@@ -108,7 +112,8 @@ void LeseBlattFelder(TByteReader& r, TEditor& s) {
     s.SetzeZoom(r.Float());
 }
 
-// BlattLesen: one page block into a new page at the end of the document.
+} // namespace
+
 void BlattLesen(TByteReader& r, TDokument& d, int32_t version) {
     TEditor& s = d.NeuesBlatt(r.ShortString(kNamenKapazitaet));
     LeseBlattFelder(r, s);
@@ -118,6 +123,8 @@ void BlattLesen(TByteReader& r, TDokument& d, int32_t version) {
     if (version > 59) s.Ursprung = r.Punkt();
     s.Absichern();
 }
+
+namespace {
 
 // "<PAGECOUNT>" gives the page count of the file while its pages are read.
 class TLadeIndex {

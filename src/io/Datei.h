@@ -9,6 +9,7 @@
 #include "editor/Dokument.h"
 #include "editor/Rueckfragen.h"
 #include "stream/ByteReader.h"
+#include "stream/ByteWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,13 @@ class TKennungsFehler : public std::runtime_error {
 public:
     TKennungsFehler() : std::runtime_error("not a Torvi file") {}
 };
+
+// One page block: name, page fields, elements and, unless for a library page, magnet lines
+// and origin; always at the current version.
+void BlattSchreiben(TByteWriter& w, const TEditor& seite, bool bibliothek = false);
+// Reads one page block of that version into a new page at the end of the document, which
+// becomes the active page. Throws TReadError; the page then stays, partly read.
+void BlattLesen(TByteReader& r, TDokument& d, int32_t version);
 
 // Bytes of each kind, always at the current version.
 QByteArray DokumentBytes(const TDokument& d);
