@@ -41,15 +41,24 @@ inline RecordBytes& Rechteck59(RecordBytes& b, float x1, float y1, float x2, flo
     return b.u8(2).common(false, false, 2, 0, 0, 0x00FF00, 0, false).pt(x1, y1).pt(x2, y2).f32(6);
 }
 
+// A text as records up to version 59 kept it: an anchor, the text, quarter turns, the font as
+// name, style, colour and height, right alignment.
+inline RecordBytes& Text59(RecordBytes& b, float x, float y, const char* text) {
+    b.u8(3).common(false, true, 1, 0, 0, 0xFFFFFF, 0, false).pt(x, y).str(text).i32(0);
+    b.u8(5).bytes("Arial").zeros(15).u8(0).i32(0).i32(40);
+    return b.u8(0);
+}
+
 // Version 59: no variables, no origins, two pages (the second active), the option bytes
 // (PageNoBauteile 0, BlaetterNumerieren 1) after the last page.
 inline QByteArray Dokument59() {
     RecordBytes b = Kopf("59");
     b.i32(1).i32(1);
-    Blatt(b, "Eins", 100, 200, 20, 0.3f).i32(2);
+    Blatt(b, "Eins", 100, 200, 20, 0.3f).i32(3);
     Polygon(b, 1.4f, 2.6f);
     Linie(b, 10.6f, 10, 50, 10.2f);
     Rechteck59(b, 60, 80, 20, 40);
+    Text59(b, 100, 200, "Blatt <PAGENO>/<PAGECOUNT>");
     b.i32(0).f32(300).i32(-1); // one horizontal magnet line at 300
     Blatt(b, "Zwei", 210, 297, 10, 0.2f).i32(-1).i32(-1).i32(-1);
     b.u8(0).u8(1);
