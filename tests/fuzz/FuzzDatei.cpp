@@ -4,6 +4,7 @@
 #include "editor/Dokument.h"
 #include "io/Datei.h"
 
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,13 @@ QByteArray Lesen(int art, const QByteArray& bytes, TRueckfragen& rf) {
 
 } // namespace
 
+// Texts measure and outline with the platform's fonts, as in the program; the seed runner starts
+// its own application instead.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int art = data[0] % 4;
@@ -72,7 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Shared().ReadVersion != kCurrentVersion) Fehler("read version left changed");
     // What was written is at the current version and must read back as it was written.
     try {
-        if (Lesen(art, wieder, rf) != wieder) Fehler("a written file reads back different");
+        const QByteArray nochmal = Lesen(art, wieder, rf);
+        if (nochmal != wieder) {
+            qsizetype at = 0;
+            while (at < nochmal.size() && at < wieder.size() && nochmal[at] == wieder[at]) ++at;
+            std::fprintf(stderr, "kind %d: first difference at byte %lld\n", art, (long long)at);
+            Fehler("a written file reads back different");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         Fehler("a written file cannot be read again");
