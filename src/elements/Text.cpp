@@ -6,6 +6,7 @@
 #include "text/Cp1252.h"
 #include "text/Sprache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -151,13 +152,23 @@ void TText::PlaceAt(TPunkt p) {
 }
 
 void TText::SetTextHeight(double h) {
-    const double f = h / BoxHeight();
-    // Heights that already agree (up to float noise) leave the box and its cache alone.
-    if (!std::isfinite(f) || std::fabs(f - 1) < 1e-6) return;
-    Kasten[3] = ScalePoint(Kasten[3], Kasten[0], f, f);
-    Kasten[2] = ScalePoint(Kasten[2], Kasten[1], f, f);
-    Kasten[1] = ScalePoint(Kasten[1], Kasten[0], f, f);
-    Kasten[2] = ScalePoint(Kasten[2], Kasten[3], f, f);
+    const double vorher = BoxHeight();
+    const double f = h / vorher;
+    // Heights that already agree (up to float noise) leave the box and its cache alone. The
+    // noise grows with the corners' magnitude, and a box nearly folded flat turns it into a
+    // large relative error: without the absolute bound every reading of such a box would move
+    // its corners again.
+    double groesste = 0;
+    for (const TPunkt& p : Kasten)
+        groesste = std::max({groesste, std::fabs(double(p.x)), std::fabs(double(p.y))});
+    const double rauschen = 1e-3 + 1e-5 * groesste;
+    // A box whose corners disagree on its height's sign is not turned over by a new height.
+    if (!std::isfinite(f) || f <= 0 || std::fabs(f - 1) < 1e-6 || std::fabs(h - vorher) < rauschen)
+        return;
+    // The whole box about corner 0, so that its angles stay and the new height holds exactly
+    // even for a box that is no parallelogram (a damaged file): scaling corner by corner would
+    // distort such a box further on every reading.
+    for (int i = 1; i < 4; ++i) Kasten[size_t(i)] = ScalePoint(Kasten[size_t(i)], Kasten[0], f, f);
     UmrisseVeraltet = true;
 }
 
@@ -474,6 +485,9 @@ void TText::Load(TByteReader& r) {
         LoadOld(r);
     else
         LoadCurrent(r);
+    // A placeholder shows what the document it is read into says (its page number, its
+    // variables), not what the writing document said.
+    if (OnTextAufloesen && HasPlaceholder(Text)) Anzeigetext = ResolvedText(Text);
     UmrisseVeraltet = true;
 }
 

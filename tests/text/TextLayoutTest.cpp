@@ -87,6 +87,31 @@ TEST(TextLayout, NewHeightScalesTheBoxOnce) {
     EXPECT_NEAR(t.BoxHeight(), 80, 0.01);
 }
 
+// A damaged file can hold a box that is no parallelogram; a component sets its identifier's
+// height on every reading, which must change such a box at most once, never again and again.
+TEST(TextLayout, ANewHeightChangesABoxThatIsNoParallelogramOnlyOnce) {
+    using TKasten = std::array<TPunkt, 4>;
+    struct {
+        const char* name;
+        TKasten kasten;
+    } const faelle[] = {
+        {"one corner off", {TPunkt{120, 130}, {139.4f, 130}, {139.4f, 160}, {120.5f, 160}}},
+        {"nearly flat", {TPunkt{120, 130}, {125.37f, 130}, {125.37f, 94}, {120.0005f, 138.3075f}}},
+        {"corners disagree on the side",
+         {TPunkt{30720, 130.8f}, {62140.7f, 131.7f}, {62140.7f, 100.8f}, {62176, 100.8f}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TText t;
+        t.SetText("R1");
+        t.Kasten = f.kasten;
+        t.SetTextHeight(60);
+        const TKasten einmal = t.Kasten;
+        t.SetTextHeight(60);
+        EXPECT_EQ(t.Kasten, einmal);
+    }
+}
+
 TEST(TextLayout, PlaceholdersAreResolvedAtEveryDraw) {
     for (bool right : {false, true}) {
         SCOPED_TRACE(right);

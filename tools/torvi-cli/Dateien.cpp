@@ -2,9 +2,9 @@
 #include "Dateien.h"
 
 #include "ElementJson.h"
+#include "Rendern.h"
 #include "editor/Dokument.h"
 #include "io/Datei.h"
-#include "surface/PainterSurface.h"
 #include "text/DokumentTexte.h"
 
 #include <QFile>
@@ -95,13 +95,12 @@ QJsonObject SeiteJson(const TEditor& s) {
     o["ScrollPosV"] = s.ScrollPosV;
     o["Zoom"] = FloatJson(s.Zoom());
     o["Ursprung"] = PunktJson(s.Ursprung);
-    QJsonArray h, v, elemente;
+    QJsonArray h, v;
     for (const TMagnetlinieH& m : s.MagnetlinienH) h.append(FloatJson(m.y));
     for (const TMagnetlinieV& m : s.MagnetlinienV) v.append(FloatJson(m.x));
-    for (const auto& e : s.Elemente) elemente.append(ElementJson(*e));
     o["MagnetlinienH"] = h;
     o["MagnetlinienV"] = v;
-    o["elements"] = elemente;
+    o["elements"] = ElementeJson(s.Elemente);
     return o;
 }
 
@@ -186,26 +185,13 @@ int Render(const TDateiOptionen& o) {
                 .arg(d.Seiten.size()));
         return kUsage;
     }
-    TEditor& seite = *d.Seiten[size_t(index)];
-    seite.SetzeZoom(o.dpi / 254.0); // pixels per 0.1 mm
-    QImage bild(std::max(1, seite.PixelBreite()), std::max(1, seite.PixelHoehe()),
-                QImage::Format_RGB32);
+    const QImage bild = SeiteRendern(*d.Seiten[size_t(index)], o.dpi);
     if (bild.isNull()) {
         Err(QStringLiteral("%1: page %2 is too large to render at %3 dpi")
                 .arg(o.positional[0])
                 .arg(index + 1)
                 .arg(o.dpi));
         return kFehler;
-    }
-    bild.setDotsPerMeterX(int(o.dpi / 0.0254 + 0.5));
-    bild.setDotsPerMeterY(int(o.dpi / 0.0254 + 0.5));
-    {
-        TPainterSurface surface(&bild);
-        TMalOptionen m;
-        m.Raster = false;
-        m.Hilfen = false;
-        m.Hintergrund = Rgb(255, 255, 255);
-        seite.Paint(surface, m);
     }
     if (!bild.save(o.output, "PNG")) {
         Err(QStringLiteral("%1: cannot be written").arg(o.output));

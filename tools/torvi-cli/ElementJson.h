@@ -4,17 +4,20 @@
 
 #include "elements/Element.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 
 namespace torvi::cli {
 
 QJsonObject ElementJson(const TElement& e);
+// An element list (a page, a group's members, a component's symbol) as an array of elements.
+QJsonArray ElementeJson(const TElementList& elemente);
 // A float as the shortest decimal that reads back to it.
 QJsonValue FloatJson(float v);
 QJsonValue PunktJson(TPunkt p);
 
-// Adds the fields of one kind; one entry per kind code, empty where a kind adds none yet.
+// Adds the fields of one kind; one entry per kind code.
 using TKindFelder = void (*)(const TElement&, QJsonObject&);
 const std::array<TKindFelder, kElementKindCount>& KindFelder();
 

@@ -1,0 +1,26 @@
+// Drawing a page into a picture for "torvi-cli render".
+#include "Rendern.h"
+
+#include "surface/PainterSurface.h"
+
+#include <algorithm>
+
+namespace torvi::cli {
+
+QImage SeiteRendern(TEditor& seite, double dpi) {
+    seite.SetzeZoom(dpi / 254.0); // pixels per 0.1 mm
+    QImage bild(std::max(1, seite.PixelBreite()), std::max(1, seite.PixelHoehe()),
+                QImage::Format_RGB32);
+    if (bild.isNull()) return bild;
+    bild.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+    bild.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+    TPainterSurface surface(&bild);
+    TMalOptionen m;
+    m.Raster = false;
+    m.Hilfen = false;
+    m.Hintergrund = Rgb(255, 255, 255);
+    seite.Paint(surface, m);
+    return bild;
+}
+
+} // namespace torvi::cli
