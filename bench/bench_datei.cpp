@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace torvi {
 namespace {
 
@@ -46,10 +48,16 @@ void Zehn(TElementList& liste, float x, float y, int32_t n) {
     liste.push_back(test::Widerstand(x + 200, y + 60, n));
 }
 
-// Elements in a grid of cells 300 x 200 across an A3 page and beyond, as many as asked.
+// As many elements as asked, in a grid of ten-element cells that stays on the A3 page, so that
+// rendering draws every one of them (a 10,000-element page packs its cells closely).
 void Elemente(TElementList& liste, int anzahl) {
-    for (int i = 0; i < anzahl / 10; ++i)
-        Zehn(liste, float(i % 14) * 300, float(i / 14) * 200, i + 1);
+    const int zellen = anzahl / 10;
+    const int spalten = int(std::ceil(std::sqrt(zellen * 4200.0 / 2970.0)));
+    const int zeilen = (zellen + spalten - 1) / spalten;
+    const float breite = (4200.f - 260.f) / float(spalten);
+    const float hoehe = (2970.f - 150.f) / float(zeilen);
+    for (int i = 0; i < zellen; ++i)
+        Zehn(liste, float(i % spalten) * breite, float(i / spalten) * hoehe, i + 1);
 }
 
 void Seite(TEditor& seite, int anzahl) {
@@ -112,6 +120,11 @@ void BM_Rendern150dpi(benchmark::State& state) {
     TEditor& seite = d.NeuesBlatt("Gross");
     Seite(seite, kElementeGrosseSeite);
     if (seite.Elemente.size() != size_t(kElementeGrosseSeite)) state.SkipWithError("elements");
+    // Keeps the page as a document, so that the command-line tool can be timed on it too.
+    const QString ablage = qEnvironmentVariable("TORVI_BENCH_SEITE");
+    TStill still;
+    if (!ablage.isEmpty() && !DateiSpeichern(d, ablage, TDateiArt::Dokument, still))
+        state.SkipWithError("page document not written");
     for (auto _ : state) {
         const QImage bild = cli::SeiteRendern(seite, 150);
         if (bild.isNull()) state.SkipWithError("no picture");
