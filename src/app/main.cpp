@@ -37,7 +37,7 @@ QPixmap Startbild() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torvi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Torvi 6.0"));
+    // No display name: the window system would append it to every window title.
     torvi::SetSprache(torvi::LeseSprache());
 
     auto startbild = std::make_unique<QSplashScreen>(Startbild(), Qt::WindowStaysOnTopHint);
