@@ -244,6 +244,12 @@ QWidget* TForm1::BaueZeichenflaeche() {
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     tabs_->setDrawBase(false);
+    // Unselected tabs are white; the selected one has the colour of the window around it.
+    tabs_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { background: white; border: 1px solid #a0a0a0; border-top: none;"
+        " padding: 2px 8px; margin-right: -1px; }"
+        "QTabBar::tab:selected { background: palette(window); border-bottom: 2px solid #808080; "
+        "}"));
     tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
     spalte->addWidget(tabs_);
     return flaeche;
@@ -333,7 +339,8 @@ void TForm1::ZoomAnzeige() {
 }
 
 void TForm1::LinealeAktualisieren() {
-    const TEditor* s = dok_.Aktiv();
+    // While the page waits for the start picture to end, the rulers show no scale either.
+    const TEditor* s = ansicht_->viewport()->isHidden() ? nullptr : dok_.Aktiv();
     horz_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosH : 0, s ? s->Ursprung.x : 0);
     vert_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosV : 0, s ? s->Ursprung.y : 0);
 }
@@ -390,6 +397,7 @@ void TForm1::showEvent(QShowEvent* e) {
     if (!ersteAnzeige_) return;
     ersteAnzeige_ = false;
     ansicht_->viewport()->hide();
+    LinealeAktualisieren();
     splashTimer_->start();
 }
 
