@@ -51,7 +51,8 @@ QFrame* Feld(int breite, Qt::Orientation richtung, std::initializer_list<QWidget
     QBoxLayout* l = richtung == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(f))
                                              : new QHBoxLayout(f);
     // Five snap buttons fill 174 of the 178 pixels of their panel.
-    l->setContentsMargins(richtung == Qt::Vertical ? 3 : 1, 0, richtung == Qt::Vertical ? 3 : 1, 0);
+    const int rand = richtung == Qt::Vertical ? 3 : 1;
+    l->setContentsMargins(rand, 0, rand, 0);
     l->setSpacing(0);
     for (QWidget* w : inhalt) {
         w->setParent(f);
