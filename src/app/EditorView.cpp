@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -101,6 +102,8 @@ void TEditorView::paintEvent(QPaintEvent* e) {
     TPainterSurface surface(painter);
     TMalOptionen o;
     o.Clip = sicht;
+    // Screens of fewer than 256 colours get the palette that keeps to plain colours.
+    o.Palette = TSeitenPalette::Standard(!screen() || screen()->depth() >= 8);
     seite_->Paint(surface, o);
 }
 

@@ -5,7 +5,10 @@
 #include "app/EditorView.h"
 #include "app/Lineal.h"
 #include "app/MusterSplitter.h"
+#include "app/PageScroller.h"
+#include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
+#include "app/commands/Symbole.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
@@ -19,8 +22,11 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cstring>
 
 namespace torvi {
 
@@ -44,8 +50,10 @@ QFrame* Feld(int breite, Qt::Orientation richtung, std::initializer_list<QWidget
     f->setFixedWidth(breite);
     QBoxLayout* l = richtung == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(f))
                                              : new QHBoxLayout(f);
-    l->setContentsMargins(3, 0, 3, 0);
-    l->setSpacing(richtung == Qt::Vertical ? 0 : 2);
+    // Five snap buttons fill 174 of the 178 pixels of their panel.
+    const int rand = richtung == Qt::Vertical ? 3 : 1;
+    l->setContentsMargins(rand, 0, rand, 0);
+    l->setSpacing(0);
     for (QWidget* w : inhalt) {
         w->setParent(f);
         l->addWidget(w);
@@ -59,6 +67,7 @@ QToolButton* Knopf(const char* name, const QString& text, QWidget* parent) {
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setAutoRaise(true);
+    if (const TKnopf* k = torvi::Knopf(name)) b->setToolTip(Beschriftung(k->Hinweis));
     return b;
 }
 
@@ -69,6 +78,13 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
       befehle_(std::make_unique<TBefehle>()) {
     setObjectName(QStringLiteral("Form1"));
     resize(817, 547);
+    // Runs once after the first show: it ends the start picture and opens the command line's
+    // file.
+    splashTimer_ = new QTimer(this);
+    splashTimer_->setObjectName(QStringLiteral("SplashTimer"));
+    splashTimer_->setSingleShot(true);
+    splashTimer_->setInterval(900);
+    connect(splashTimer_, &QTimer::timeout, this, [this] { Start(startDatei_); });
     Aufbauen();
     Verbinden();
     NeuesBlatt(Tr3(texte::kNeuesBlatt));
@@ -85,17 +101,11 @@ void TForm1::Aufbauen() {
     befehle_->BaueHauptmenue(*menuBar());
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 
-    auto* werkzeuge = new QToolBar(this);
-    werkzeuge->setObjectName(QStringLiteral("ToolBar1"));
-    werkzeuge->setMovable(false);
-    werkzeuge->setIconSize({20, 20});
-    befehle_->BaueWerkzeugleiste(*werkzeuge);
-    addToolBar(Qt::TopToolBarArea, werkzeuge);
-
     auto* mitte = new QWidget(this);
-    auto* zeile = new QHBoxLayout(mitte);
-    zeile->setContentsMargins(0, 0, 0, 0);
-    zeile->setSpacing(0);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(BaueWerkzeugzeile());
     splitter_ = new TMusterSplitter(mitte);
     splitter_->setObjectName(QStringLiteral("Splitter1"));
     splitter_->addWidget(BaueBibliothek());
@@ -121,9 +131,31 @@ void TForm1::Aufbauen() {
     splitter_->addWidget(rechts);
     splitter_->setStretchFactor(1, 1);
     splitter_->setSizes({150, 667});
-    zeile->addWidget(splitter_);
+    spalte->addWidget(splitter_, 1);
     setCentralWidget(mitte);
     BaueStatusleiste();
+}
+
+// The tool bar row across the whole window, above the library panel and the page.
+QWidget* TForm1::BaueWerkzeugzeile() {
+    auto* panel = new TBevelPanel(this);
+    panel->setObjectName(QStringLiteral("Panel4"));
+    panel->setFixedHeight(31);
+    auto* zeile = new QHBoxLayout(panel);
+    zeile->setContentsMargins(0, 2, 0, 0);
+    zeile->setSpacing(0);
+    auto* roller = new TPageScroller(panel);
+    roller->setObjectName(QStringLiteral("PageScroller1"));
+    auto* werkzeuge = new QToolBar(roller);
+    werkzeuge->setObjectName(QStringLiteral("ToolBar1"));
+    werkzeuge->setMovable(false);
+    werkzeuge->setFloatable(false);
+    werkzeuge->setIconSize({20, 20});
+    werkzeuge->setContentsMargins(0, 0, 0, 0);
+    befehle_->BaueWerkzeugleiste(*werkzeuge);
+    roller->SetzeInhalt(werkzeuge); // owns the tool bar from here on
+    zeile->addWidget(roller);
+    return panel;
 }
 
 QWidget* TForm1::BaueBibliothek() {
@@ -188,7 +220,6 @@ QWidget* TForm1::BaueZeichenflaeche() {
     ecke->setObjectName(QStringLiteral("PB_Center"));
     ecke->setFixedSize(22, 22);
     auto* nullpunkt = Knopf("SB_Nullpunkt", QStringLiteral("+"), ecke);
-    nullpunkt->setToolTip(QStringLiteral("Ursprung"));
     nullpunkt->setGeometry(2, 2, 18, 18);
     nullpunkt->setPopupMode(QToolButton::InstantPopup);
     if (QMenu* m = befehle_->BauePopup(QStringLiteral("Popup_KoordinatenUrsprung"), nullpunkt))
@@ -214,6 +245,12 @@ QWidget* TForm1::BaueZeichenflaeche() {
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     tabs_->setDrawBase(false);
+    // Unselected tabs are white; the selected one has the colour of the window around it.
+    tabs_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { background: white; border: 1px solid #a0a0a0; border-top: none;"
+        " padding: 2px 8px; margin-right: -1px; }"
+        "QTabBar::tab:selected { background: palette(window); border-bottom: 2px solid #808080; "
+        "}"));
     tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
     spalte->addWidget(tabs_);
     return flaeche;
@@ -234,10 +271,36 @@ void TForm1::BaueStatusleiste() {
     lWert_ = Beschriftung("L_Wert", leiste);
     lHint1_ = Beschriftung("L_Hint1", leiste);
     lHint2_ = Beschriftung("L_Hint2", leiste);
+    // The snap and default buttons show the settings at start; what they do comes with the
+    // settings they switch, so until then they are disabled.
+    struct TSchalter {
+        const char* name;
+        QSize groesse;
+        int bild; // IL_Tools image, -1 none
+        TText3 text;
+    };
+    static const TSchalter kSchalter[] = {
+        {"SB_Rasterfang", {24, 24}, 27, {}},
+        {"SB_Gummiband", {24, 24}, 36, {}},
+        {"SB_AnschlussFang", {24, 24}, 38, {}},
+        {"SB_Winkelfang", {51, 24}, -1, {"45°", "45°", "45°"}},
+        {"SB_Drehwinkelfang", {51, 24}, -1, {"45°", "45°", "45°"}},
+        {"SB_LineDefault", {51, 24}, -1, {}},
+        {"SB_FillDefault", {29, 24}, -1, {}}};
     auto fang = [&](const char* name) {
-        QToolButton* b = Knopf(name, {}, leiste);
-        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) b->setDefaultAction(a);
-        b->setFixedSize(name[3] == 'W' || name[3] == 'D' ? QSize(51, 24) : QSize(24, 24));
+        const auto* s =
+            std::find_if(std::begin(kSchalter), std::end(kSchalter),
+                         [&](const TSchalter& t) { return std::strcmp(t.name, name) == 0; });
+        QToolButton* b = Knopf(name, s->text.de ? Tr3(s->text) : QString(), leiste);
+        b->setFixedSize(s->groesse);
+        if (s->bild >= 0) b->setIcon(ToolsSymbol(s->bild));
+        if (const TKnopf* k = torvi::Knopf(name); k && k->Menue) {
+            const QString menue = QString::fromLatin1(k->Menue);
+            QMenu* m = befehle_->Menue(menue);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+            b->setMenu(m ? m : befehle_->BauePopup(menue, this));
+        }
+        b->setEnabled(false);
         return b;
     };
     const int breiten[] = {54, 62, 100, 178, 84, 90, 222};
@@ -277,7 +340,8 @@ void TForm1::ZoomAnzeige() {
 }
 
 void TForm1::LinealeAktualisieren() {
-    const TEditor* s = dok_.Aktiv();
+    // While the page waits for the start picture to end, the rulers show no scale either.
+    const TEditor* s = ansicht_->viewport()->isHidden() ? nullptr : dok_.Aktiv();
     horz_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosH : 0, s ? s->Ursprung.x : 0);
     vert_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosV : 0, s ? s->Ursprung.y : 0);
 }
@@ -334,6 +398,8 @@ void TForm1::showEvent(QShowEvent* e) {
     if (!ersteAnzeige_) return;
     ersteAnzeige_ = false;
     ansicht_->viewport()->hide();
+    LinealeAktualisieren();
+    splashTimer_->start();
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

@@ -7,6 +7,7 @@
 #include "editor/Dokument.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -17,6 +18,7 @@ class QComboBox;
 class QScrollArea;
 class QSplitter;
 class QFrame;
+class QTimer;
 
 namespace torvi {
 
@@ -79,10 +81,16 @@ public:
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
     void AnsichtAktualisieren();
-    // After the first show: fit the page and open the file named on the command line.
+    // The file named on the command line; SplashTimer opens it after the first show.
+    void SetzeStartDatei(const QString& datei) { startDatei_ = datei; }
+    // After the first show (SplashTimer): fit the page, open the file named on the command
+    // line, end the start picture (OnStartEnde) and warn about a screen of too few colours.
     void Start(const QString& datei);
+    std::function<void()> OnStartEnde;
 
 protected:
+    // Clicks on status labels and on the form-editing bar.
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     // The page stays hidden until Start has zoomed it, so it does not flash at the old zoom.
     void showEvent(QShowEvent* e) override;
@@ -91,6 +99,7 @@ protected:
 
 private:
     void Aufbauen();
+    QWidget* BaueWerkzeugzeile();
     QWidget* BaueBibliothek();
     QWidget* BaueZeichenflaeche();
     void BaueStatusleiste();
@@ -99,6 +108,10 @@ private:
     void TabGewechselt(int t);
     void Zeiger(std::optional<TPunkt> p, QPoint pixel);
     void RasterAnzeige();
+    // The check marks of the options a document carries.
+    void OptionenAnzeigen();
+    // Checks the grid menu's item of the active page's grid step.
+    void RasterMenueHaken();
     void ZoomAnzeige();
     void LinealeAktualisieren();
     void UrsprungSetzen(int ecke);
@@ -131,6 +144,8 @@ private:
     QLabel* lHint2_ = nullptr;
     // The tool noted while the space bar zooms.
     std::optional<int> leertasteWerkzeug_;
+    QTimer* splashTimer_ = nullptr;
+    QString startDatei_;
     bool tabsSetzen_ = false;
     bool ersteAnzeige_ = true;
 };

@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTabBar>
 
 namespace torvi {
@@ -158,6 +160,18 @@ void TForm1::Verbinden() {
         if (QMenu* m = befehle_->Menue(QStringLiteral("Popup_Tab")))
             m->popup(tabs_->mapToGlobal(p));
     });
+    // The grid menu checks the active page's grid step when it opens; it is also the grid
+    // and zoom labels' context menu, and a click on the grid label opens it.
+    if (QMenu* m = befehle_->Menue(QStringLiteral("Popup_Raster"))) {
+        connect(m, &QMenu::aboutToShow, this, [this] { RasterMenueHaken(); });
+        for (QLabel* l : {lRaster_, lZoom_}) {
+            l->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(l, &QWidget::customContextMenuRequested, this,
+                    [l, m](QPoint p) { m->popup(l->mapToGlobal(p)); });
+        }
+        lRaster_->installEventFilter(this);
+    }
+    formblattPanel_->installEventFilter(this);
     for (const char* menue : {"Bearbeiten1", "Blatt1", "Optionen1"})
         if (QMenu* m = befehle_->Menue(QString::fromLatin1(menue)))
             connect(m, &QMenu::aboutToShow, this, [this] { BefehleAktualisieren(); });
@@ -166,6 +180,27 @@ void TForm1::Verbinden() {
         ZoomAnzeige();
     };
     ansicht_->OnZeiger = [this](std::optional<TPunkt> p, QPoint pixel) { Zeiger(p, pixel); };
+}
+
+void TForm1::RasterMenueHaken() {
+    const TEditor* s = dok_.Aktiv();
+    for (const char* name : kRasterPunkte)
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name)))
+            a->setChecked(s && a->data().toInt() == s->Raster);
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    if (o == formblattPanel_ && e->type() == QEvent::MouseButtonDblClick) {
+        FormblattBearbeiten();
+        return true;
+    }
+    if (o == lRaster_ && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (QMenu* m = befehle_->Menue(QStringLiteral("Popup_Raster")))
+            m->popup(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        return true;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TForm1::BefehleAktualisieren() {
@@ -180,6 +215,13 @@ void TForm1::BefehleAktualisieren() {
         a->setChecked(s && s->FormblattModus);
     if (QAction* a = befehle_->Aktion(QStringLiteral("ZoomElemente1")))
         a->setEnabled(s && !s->Elemente.empty());
+}
+
+void TForm1::OptionenAnzeigen() {
+    if (QAction* a = befehle_->Aktion(QStringLiteral("BlaetterNumerieren")))
+        a->setChecked(dok_.BlaetterNumerieren);
+    if (QAction* a = befehle_->Aktion(QStringLiteral("PageNoBauteile")))
+        a->setChecked(dok_.PageNoBauteile);
 }
 
 void TForm1::Zoomen(void (TEditor::*zoom)()) {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTabBar>
+#include <QTimer>
 
 namespace torvi {
 
@@ -43,6 +44,7 @@ void TForm1::SeitenNeuAufbauen() {
         }
     }
     Tabbeschriftung();
+    OptionenAnzeigen();
     if (dok_.Seiten.empty()) return;
     BlattAktivieren(std::clamp(dok_.AktivesBlatt, 0, int(dok_.Seiten.size()) - 1));
 }
@@ -136,17 +138,21 @@ bool TForm1::Aenderungsfrage() {
     case TAntwort::Nein:
         break;
     }
-    dok_.DokumentGeaendert = false;
+    // The changed flag stays until the document is really replaced: a caller may still stop
+    // (an open dialog cancelled, a file that cannot be read), and the changes must not then
+    // pass for saved.
     return true;
 }
 
 void TForm1::Start(const QString& datei) {
+    splashTimer_->stop();
     ersteAnzeige_ = false;
     ansicht_->viewport()->show();
     if (TEditor* s = dok_.Aktiv()) s->ZoomBlatt();
     AnsichtAktualisieren();
     if (!datei.isEmpty() && QFileInfo::exists(datei)) OeffneDatei(datei);
     Fenstertitel();
+    if (OnStartEnde) OnStartEnde();
     // Screens of 256 colours or fewer cannot show the page palette.
     if (const QScreen* bildschirm = screen(); bildschirm && bildschirm->depth() <= 8)
         dialoge_->Meldung(TMeldungsArt::Warnung, Tr3(texte::kFarbtiefeWarnung));

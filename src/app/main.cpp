@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -38,24 +37,24 @@ QPixmap Startbild() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torvi"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Torvi 6.0"));
+    // No display name: the window system would append it to every window title.
     torvi::SetSprache(torvi::LeseSprache());
 
     auto startbild = std::make_unique<QSplashScreen>(Startbild(), Qt::WindowStaysOnTopHint);
     startbild->show();
 
     torvi::TForm1 fenster;
+    // A file name with spaces may arrive as several arguments: they are one name.
+    fenster.SetzeStartDatei(QApplication::arguments().mid(1).join(' '));
+    fenster.OnStartEnde = [&] {
+        if (!startbild) return;
+        startbild->finish(&fenster);
+        startbild.reset();
+    };
     // Without a window manager nobody maximizes the window, so it starts at the screen's size.
     if (QScreen* bildschirm = QGuiApplication::primaryScreen())
         fenster.resize(bildschirm->availableGeometry().size());
     fenster.showMaximized();
     startbild->raise(); // stays in front where no window manager keeps it there
-    // A file name with spaces may arrive as several arguments: they are one name.
-    const QString datei = QApplication::arguments().mid(1).join(' ');
-    QTimer::singleShot(900, &fenster, [&] {
-        fenster.Start(datei);
-        startbild->finish(&fenster);
-        startbild.reset();
-    });
     return app.exec();
 }

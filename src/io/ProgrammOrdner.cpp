@@ -16,7 +16,7 @@ namespace torvi {
 
 namespace {
 
-std::optional<QString> g_ordner;
+std::optional<TOrdnerWahl> g_ordner;
 
 QString MitSchraegstrich(const QString& ordner) {
     if (ordner.isEmpty() || ordner.endsWith('/')) return ordner;
@@ -35,48 +35,76 @@ QString ExeOrdner() {
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
+// The user's configuration and data folders under the program's own name, whatever names the
+// running application was given.
 QString KonfigurationsOrdner() {
-    // The user's configuration folder under the program's own name, whatever names the
-    // running application was given.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/torvi");
 }
 
-QString Waehlen() {
+QString BenutzerDatenOrdner() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/torvi");
+}
+
+TOrdnerWahl Waehlen() {
     const QString env = qEnvironmentVariable("TORVI_PROGRAMMORDNER");
     if (!env.isEmpty()) {
         QDir().mkpath(env);
-        return MitSchraegstrich(QDir::cleanPath(env));
+        const QString ordner = MitSchraegstrich(QDir::cleanPath(env));
+        return {ordner, ordner};
     }
     const QString exe = ExeOrdner();
     const QString vorgaben =
         exe.isEmpty() ? QString() : QDir::cleanPath(exe + QStringLiteral("/../share/torvi"));
-    return WaehleProgrammOrdner(exe, KonfigurationsOrdner(), vorgaben);
+    return WaehleOrdner(exe, KonfigurationsOrdner(), BenutzerDatenOrdner(), vorgaben);
+}
+
+const TOrdnerWahl& Gewaehlt() {
+    if (!g_ordner) g_ordner = Waehlen();
+    return *g_ordner;
+}
+
+// A fallback folder, created and completed from its part of the defaults; empty when it
+// cannot be created.
+QString Ersatz(const QString& ordner, const QString& vorgaben, TVorgabeTeil teil) {
+    if (ordner.isEmpty() || !QDir().mkpath(ordner)) return {};
+    if (!vorgaben.isEmpty()) OrdnerErgaenzen(vorgaben, ordner, teil);
+    return MitSchraegstrich(QDir::cleanPath(ordner));
 }
 
 } // namespace
 
 QString ProgrammOrdner() {
-    if (!g_ordner) g_ordner = Waehlen();
-    return *g_ordner;
+    return Gewaehlt().programm;
+}
+
+QString DatenOrdner() {
+    return Gewaehlt().daten;
 }
 
 void SetzeProgrammOrdner(const QString& ordner) {
     if (ordner.isEmpty())
         g_ordner.reset();
     else
-        g_ordner = MitSchraegstrich(ordner);
+        g_ordner = TOrdnerWahl{MitSchraegstrich(ordner), MitSchraegstrich(ordner)};
 }
 
-QString WaehleProgrammOrdner(const QString& programm, const QString& ersatz,
-                             const QString& vorgaben) {
-    if (Beschreibbar(programm)) return MitSchraegstrich(QDir::cleanPath(programm));
-    if (ersatz.isEmpty() || !QDir().mkpath(ersatz)) return {};
-    if (!vorgaben.isEmpty()) OrdnerErgaenzen(vorgaben, ersatz);
-    return MitSchraegstrich(QDir::cleanPath(ersatz));
+void SetzeOrdner(const TOrdnerWahl& wahl) {
+    g_ordner = TOrdnerWahl{MitSchraegstrich(wahl.programm), MitSchraegstrich(wahl.daten)};
 }
 
-int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel) {
+TOrdnerWahl WaehleOrdner(const QString& programm, const QString& konfig, const QString& daten,
+                         const QString& vorgaben) {
+    if (Beschreibbar(programm)) {
+        const QString ordner = MitSchraegstrich(QDir::cleanPath(programm));
+        return {ordner, ordner};
+    }
+    return {Ersatz(konfig, vorgaben, TVorgabeTeil::Dateien),
+            Ersatz(daten, vorgaben, TVorgabeTeil::Ordner)};
+}
+
+int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel, TVorgabeTeil teil) {
     const QDir quelle(vorgaben);
     if (!quelle.exists()) return 0;
     int kopiert = 0;
@@ -84,18 +112,23 @@ int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString datei = it.next();
-        const QString nach = MitSchraegstrich(ziel) + quelle.relativeFilePath(datei);
+        const QString relativ = quelle.relativeFilePath(datei);
+        const bool inOrdner = relativ.contains('/');
+        if ((teil == TVorgabeTeil::Dateien && inOrdner) ||
+            (teil == TVorgabeTeil::Ordner && !inOrdner))
+            continue;
+        const QString nach = MitSchraegstrich(ziel) + relativ;
         if (QFileInfo::exists(nach)) continue;
         if (!QDir().mkpath(QFileInfo(nach).absolutePath()) || !QFile::copy(datei, nach)) continue;
-        QFile::setPermissions(nach, QFile::permissions(nach) | QFile::ReadOwner |
-                                        QFile::WriteOwner);
+        QFile::setPermissions(nach,
+                              QFile::permissions(nach) | QFile::ReadOwner | QFile::WriteOwner);
         ++kopiert;
     }
     return kopiert;
 }
 
 QString ProgrammDatei(const QString& name) {
-    const QString ordner = ProgrammOrdner();
+    const QString ordner = name.contains('/') ? DatenOrdner() : ProgrammOrdner();
     if (QFileInfo::exists(ordner + name)) return ordner + name;
     const bool alsOrdner = name.endsWith('/');
     const QString bloss = alsOrdner ? name.chopped(1) : name;

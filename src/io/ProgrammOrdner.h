@@ -1,34 +1,53 @@
 // The program folder: where the files live that the program keeps beside itself, the settings
 // "TORVI60.INI", the language "SPRACHE.INI", the text constants "USERTEXT.DAT", the start picture
-// "TITEL.BMP" and the library folder "BIBO/". Beside the executable when files can be created
-// there; otherwise in the user's configuration folder, seeded from the installed defaults.
+// "TITEL.BMP", and the library folder "BIBO/". All of them beside the executable when files can
+// be created there; otherwise the files in the user's configuration folder and the folders in
+// the user's data folder, each seeded from the installed defaults.
 #pragma once
 
 #include <QString>
 
 namespace torvi {
 
-// The folder, ending in '/'. Chosen on first use, in this order: the folder given to
-// SetzeProgrammOrdner; the environment variable TORVI_PROGRAMMORDNER; the executable's folder
+// The folder of the files, ending in '/'. Chosen on first use, in this order: the folder given
+// to SetzeProgrammOrdner; the environment variable TORVI_PROGRAMMORDNER; the executable's folder
 // when files can be created in it; the configuration folder "torvi" of the user (created, and
-// given every installed default from <executable folder>/../share/torvi that it lacks).
+// given every installed file from <executable folder>/../share/torvi that it lacks).
 QString ProgrammOrdner();
-// Fixes the folder (a '/' is added when missing); an empty one makes the next ProgrammOrdner()
+// The folder of the program's folders (the library folders), ending in '/': the program folder
+// in the first three cases above; otherwise the data folder "torvi" of the user (created, and
+// given every installed file below the subfolders of <executable folder>/../share/torvi that
+// it lacks).
+QString DatenOrdner();
+// Fixes both folders to one (a '/' is added when missing); an empty one makes the next call
 // choose again.
 void SetzeProgrammOrdner(const QString& ordner);
 
-// The choice behind ProgrammOrdner(): `programm` when files can be created in it; else
-// `ersatz`, created and completed from `vorgaben`. The result ends in '/'; empty when neither
-// folder can be used.
-QString WaehleProgrammOrdner(const QString& programm, const QString& ersatz,
-                             const QString& vorgaben);
+struct TOrdnerWahl {
+    QString programm; // the files
+    QString daten;    // the folders
+};
+// Fixes the two folders apart.
+void SetzeOrdner(const TOrdnerWahl& wahl);
+// The choice behind ProgrammOrdner() and DatenOrdner(): `programm` for both when files can be
+// created in it; else `konfig` for the files and `daten` for the folders, each created and
+// completed from its part of `vorgaben`. The results end in '/'; empty where a folder cannot
+// be used.
+TOrdnerWahl WaehleOrdner(const QString& programm, const QString& konfig, const QString& daten,
+                         const QString& vorgaben);
+
+// Which files of the defaults OrdnerErgaenzen copies.
+enum class TVorgabeTeil { Alles, Dateien, Ordner };
 // Copies every file below `vorgaben` (subfolders included) that is missing below `ziel`; files
 // already there are never replaced. The copies are writable by the user. Returns how many were
 // copied.
-int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel);
+// `teil` limits the copy to the files at the top of `vorgaben` or to those in its subfolders.
+int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel,
+                    TVorgabeTeil teil = TVorgabeTeil::Alles);
 
-// The path of `name` in the program folder. The names come from a system whose file names do
-// not tell case apart, so an existing entry whose name differs only in case is taken.
+// The path of `name` in the program folder; a name with a '/' ("BIBO/") is in the data folder.
+// The names come from a system whose file names do not tell case apart, so an existing entry
+// whose name differs only in case is taken.
 QString ProgrammDatei(const QString& name);
 
 // Section "Sprache", key "Sprache" of "SPRACHE.INI"; 0 (German) when the file or key is missing.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real editor under a virtual X server on a document, takes a screenshot of the
-# screen and quits. Exit 77 (skipped) when Xvfb or ImageMagick is not installed.
+# screen, checks that the window shows the document, and quits. Exit 77 (skipped) when Xvfb or
+# ImageMagick is not installed. TORVI_XVFB_NUMMER is the first display number to try (99).
 set -u
 torvi=$1 dokument=$2 bild=$3
 if ! command -v xvfb-run >/dev/null || ! command -v import >/dev/null; then
@@ -8,17 +9,25 @@ if ! command -v xvfb-run >/dev/null || ! command -v import >/dev/null; then
   exit 77
 fi
 rm -f "$bild"
+titel="${bild%.png}.titel"
+rm -f "$titel"
 # The tests run on the offscreen platform; this one needs the real X server.
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+xvfb-run -a -n "${TORVI_XVFB_NUMMER:-99}" -s "-screen 0 1280x800x24" bash -c '
   "$0" "$1" & pid=$!
   sleep 6
   if ! kill -0 $pid 2>/dev/null; then echo "the editor ended early"; exit 1; fi
   import -window root "$2"
+  if command -v xwininfo >/dev/null; then xwininfo -root -tree > "$3"; fi
   kill $pid
   wait $pid 2>/dev/null
-  exit 0' "$torvi" "$dokument" "$bild" || exit 1
+  exit 0' "$torvi" "$dokument" "$bild" "$titel" || exit 1
 [ -s "$bild" ] || { echo "no screenshot"; exit 1; }
+# The main window's title names the document it opened from the command line.
+if [ -s "$titel" ]; then
+  grep -F "\"Torvi 6.0 - [$dokument]\"" "$titel" ||
+    { echo "no window titled with the document:"; grep -i torvi "$titel"; exit 1; }
+fi
 # A window with menus, tool bars and a page has many colours; an empty screen has one.
 farben=$(convert "$bild" -format '%k' info:)
 echo "screenshot $bild: $farben colours"

@@ -4,6 +4,8 @@
 #include "ScriptDialoge.h"
 #include "app/EditorView.h"
 #include "app/Lineal.h"
+#include "app/PageScroller.h"
+#include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "elements/Polyline.h"
 #include "io/Datei.h"
@@ -12,10 +14,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace torvi;
@@ -87,24 +96,34 @@ private slots:
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("blatt");
         QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("tipp");
+        const QString de = QStringLiteral("Das letzte Blatt kann nicht gelöscht werden.");
         QTest::newRow("Deutsch") << 0 << "&Datei"
                                  << "B&latt"
-                                 << "Neues Blatt";
+                                 << "Neues Blatt" << de << "Spalte plus";
         QTest::newRow("English") << 1 << "&File"
                                  << "&Page"
-                                 << "New page";
+                                 << "New page"
+                                 << "You can not delete the last page."
+                                 << "Add column";
         QTest::newRow("Francais") << 2 << "&Fichier"
                                   << "&Page"
-                                  << "Nouvelle page";
+                                  << "Nouvelle page"
+                                  << "Vous ne pouvez pas effacer la dernière page."
+                                  << "Ajouter colonne";
+        // German captions and German messages: a message never goes missing.
         QTest::newRow("other value is German") << 5 << "&Datei"
                                                << "B&latt"
-                                               << "Neues Blatt";
+                                               << "Neues Blatt" << de << "Spalte plus";
     }
     void StartInJederSprache() {
         QFETCH(int, sprache);
         QFETCH(QString, datei);
         QFETCH(QString, blatt);
         QFETCH(QString, seite);
+        QFETCH(QString, meldung);
+        QFETCH(QString, tipp);
         SetSprache(sprache);
         auto f = Fenster();
         QCOMPARE(f->Befehle().Menue(QStringLiteral("Datei1"))->title(), datei);
@@ -116,6 +135,160 @@ private slots:
         // Commands of parts not built yet are there, but disabled.
         QVERIFY(!f->Befehle().Aktion(QStringLiteral("Drucken1"))->isEnabled());
         PruefeTabs(*f);
+        QCOMPARE(f->findChild<QToolButton*>(QStringLiteral("SB_BiboSpaltenPlus"))->toolTip(), tipp);
+        f->BlattLoeschenBefehl();
+        QCOMPARE(skript_.gesagt, QStringList{meldung});
+    }
+
+    // Every control of the window's layout by its name, with the sizes that are fixed.
+    void SteuerelementeUndMasse() {
+        auto f = Fenster();
+        f->resize(1000, 700);
+        f->show();
+        QApplication::processEvents();
+        auto w = [&](const char* name) {
+            QWidget* x = f->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!x) qWarning("missing: %s", name);
+            return x;
+        };
+        for (const char* name :
+             {"MainMenu1",       "Panel4",        "PageScroller1",    "ToolBar1",
+              "Bibo_panel",      "CB_Bibo",       "ScrollBox_Bibo",   "Panel6",
+              "Splitter1",       "P_Modus",       "TB_Modus",         "Panel1",
+              "Panel_Formblatt", "Panel_HLineal", "PB_Center",        "SB_Nullpunkt",
+              "PB_Horz",         "PB_Vert",       "ScrollBox_Editor", "Blatt_Tabs",
+              "StatusBar",       "L_Bezeichner",  "L_Wert",           "L_KX",
+              "L_Raster",        "L_Zoomfaktor",  "L_Hint1",          "L_Hint2"})
+            QVERIFY2(w(name), name);
+        QCOMPARE(w("Panel4")->height(), 31);
+        QVERIFY(w("Panel4")->isAncestorOf(w("ToolBar1")));
+        QVERIFY(w("PageScroller1")->isAncestorOf(w("ToolBar1")));
+        QCOMPARE(w("Panel_HLineal")->height(), 22);
+        QCOMPARE(w("PB_Vert")->width(), 22);
+        QCOMPARE(w("Panel_Formblatt")->height(), 17);
+        QCOMPARE(static_cast<QSplitter*>(w("Splitter1"))->handleWidth(), 7);
+        QCOMPARE(w("Bibo_panel")->minimumWidth(), 40);
+        QCOMPARE(w("Bibo_panel")->width(), 150);
+        QVERIFY(w("P_Modus")->width() >= 27);
+        // The library buttons in their order along the bottom row.
+        QStringList knoepfe;
+        for (QToolButton* b : w("Panel6")->findChildren<QToolButton*>()) knoepfe << b->objectName();
+        QCOMPARE(knoepfe, (QStringList{"SB_BiboSpaltenPlus", "SB_BiboSpaltenMinus", "SB_Hint",
+                                       "SB_BiboSeiteUp", "SB_BiboSeiteDown", "SB_BiboEintrag"}));
+        // Middle row from left to right: library, splitter, mode bar, drawing area.
+        auto x = [&](const char* name) { return w(name)->mapTo(f.get(), QPoint()).x(); };
+        QVERIFY(x("Bibo_panel") < x("P_Modus"));
+        QVERIFY(x("P_Modus") < x("Panel1"));
+        QVERIFY(x("PB_Vert") < x("ScrollBox_Editor"));
+        // The status bar's seven panels, found by a control each holds.
+        const std::pair<const char*, int> felder[] = {
+            {"L_KX", 54},           {"L_DX", 62},         {"L_Raster", 100}, {"SB_Rasterfang", 178},
+            {"SB_LineDefault", 84}, {"L_Bezeichner", 90}, {"L_Hint1", 222}};
+        for (const auto& [name, breite] : felder)
+            QCOMPARE(w(name)->parentWidget()->width(), breite);
+        QCOMPARE(w("L_Bezeichner")->width(), 82);
+        QCOMPARE(w("SB_Winkelfang")->size(), QSize(51, 24));
+        QCOMPARE(w("SB_FillDefault")->size(), QSize(29, 24));
+        QCOMPARE(w("SB_Rasterfang")->size(), QSize(24, 24));
+        auto* ansicht = static_cast<TEditorView*>(w("ScrollBox_Editor"));
+        QCOMPARE(ansicht->horizontalScrollBar()->singleStep(), 47);
+        QCOMPARE(ansicht->verticalScrollBar()->singleStep(), 31);
+    }
+
+    // A window too narrow for the tool bar shows the page scroller's arrow and scrolls.
+    void SchmalesFensterRolltDieWerkzeugleiste() {
+        auto f = Fenster();
+        f->resize(300, 500);
+        f->show();
+        QApplication::processEvents();
+        auto* roller = f->findChild<TPageScroller*>(QStringLiteral("PageScroller1"));
+        auto* rechts = roller->findChild<QToolButton*>(QStringLiteral("PageScroller_Rechts"));
+        auto* links = roller->findChild<QToolButton*>(QStringLiteral("PageScroller_Links"));
+        QVERIFY(rechts->isVisible());
+        QVERIFY(!links->isVisible());
+        rechts->click();
+        QCOMPARE(roller->Position(), TPageScroller::kSchritt);
+        QVERIFY(links->isVisible());
+        f->resize(1600, 500);
+        QApplication::processEvents();
+        QVERIFY(!rechts->isVisible() && !links->isVisible());
+    }
+
+    // What the window can do now: exactly these commands are enabled on a fresh one-page
+    // document. The rest are there and disabled; the test lists them, menu by menu.
+    void BefehleAmStart() {
+        auto f = Fenster();
+        const QSet<QString> erwartet = {
+            "Neu1", "Oeffnen", "Speichern", "Speichernunter", "Beenden1", "NeuesBlatt1",
+            "Blattlschen1", "Blatteinrichten1", "Blattkopieren2", "Blattladen1",
+            "Blattspeichernunter1", "Hintergrundbearbeiten", "Hintergrundladen1",
+            "BlaetterNumerieren", "PageNoBauteile", "Lineale1", "UserTexte1", "UserVariablen1",
+            "Info1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1", "N110mm1",
+            "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
+            "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1",
+            // tool buttons with actions of their own
+            "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
+        QSet<QString> an;
+        for (QAction* a : f->Befehle().Alle())
+            if (a->isEnabled()) an << a->objectName();
+        QCOMPARE(an, erwartet);
+        // The list of what is still to come.
+        auto liste = [&](const char* gruppe, const QStringList& namen) {
+            QStringList aus;
+            for (const QString& n : namen) {
+                QAction* a = f->Befehle().Aktion(n);
+                if (!a)
+                    aus << n + QStringLiteral(" (not built)");
+                else if (!a->isEnabled())
+                    aus << n + QStringLiteral(" \"") + a->text() + QStringLiteral("\"");
+            }
+            if (!aus.isEmpty()) qInfo("%s: %s", gruppe, qPrintable(aus.join(QStringLiteral(", "))));
+        };
+        for (const auto tafeln : {Hauptmenue(), Popups()})
+            for (const TMenueTafel& t : tafeln) {
+                QStringList namen;
+                for (const TMenuePunkt& p : t.Punkte) namen << QString::fromLatin1(p.Name);
+                liste(t.Name, namen);
+            }
+        for (const auto& [gruppe, knoepfe] :
+             {std::pair{"ToolBar1", Werkzeugleiste()}, std::pair{"TB_Modus", Modusleiste()}}) {
+            QStringList namen;
+            for (const TKnopf& k : knoepfe)
+                if (k.Name && !k.Befehl) namen << QString::fromLatin1(k.Name);
+            liste(gruppe, namen);
+        }
+    }
+
+    // SplashTimer runs once, 900 ms after the first show; it opens the command line's file and
+    // ends the start picture. Until then the page is hidden.
+    void SplashTimerOeffnetNachDemErstenZeigen() {
+        const QString datei = Pfad("start.trv");
+        {
+            auto f = Fenster();
+            f->Dokument().Aktiv()->BlattName = QStringLiteral("Vom Start");
+            skript_.dateien = {datei};
+            QVERIFY(f->SpeichernUnter());
+        }
+        auto f = Fenster();
+        f->SetzeStartDatei(datei);
+        int ende = 0;
+        f->OnStartEnde = [&] { ++ende; };
+        auto* timer = f->findChild<QTimer*>(QStringLiteral("SplashTimer"));
+        QVERIFY(timer && !timer->isActive());
+        f->show();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 900);
+        QVERIFY(!f->Ansicht().viewport()->isVisible());
+        QCOMPARE(Namen(*f), QStringList{"Neues Blatt"});
+        QTRY_COMPARE_WITH_TIMEOUT(ende, 1, 5000);
+        QCOMPARE(Namen(*f), QStringList{"Vom Start"});
+        QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0 - [%1]").arg(datei));
+        QVERIFY(f->Ansicht().viewport()->isVisible());
+        QVERIFY(!timer->isActive());
+        f->hide();
+        f->show(); // only the first show starts it
+        QVERIFY(!timer->isActive());
     }
 
     void NeuesBlattAnGewaehlterStelle() {
@@ -194,6 +367,56 @@ private slots:
         QCOMPARE(f->Dokument().AktivesBlatt, 2);
         QCOMPARE(int(f->Dokument().Aktiv()->Werkzeug), 6);
         PruefeTabs(*f);
+    }
+
+    // Each page keeps its scroll position while another one is shown.
+    void TabWechselBehaeltDieScrollposition() {
+        auto f = DreiSeiten();
+        f->resize(900, 700);
+        f->show();
+        QApplication::processEvents();
+        TEditor& b = *f->Dokument().Aktiv();
+        b.SetzeZoom(2.0);
+        f->Ansicht().Aktualisieren();
+        f->Ansicht().horizontalScrollBar()->setValue(400);
+        f->Ansicht().verticalScrollBar()->setValue(300);
+        QCOMPARE(b.ScrollPosH, 400);
+        f->Tabs().setCurrentIndex(2);
+        QCOMPARE(f->Ansicht().horizontalScrollBar()->value(), f->Dokument().Aktiv()->ScrollPosH);
+        f->Tabs().setCurrentIndex(1);
+        QCOMPARE(f->Ansicht().horizontalScrollBar()->value(), 400);
+        QCOMPARE(f->Ansicht().verticalScrollBar()->value(), 300);
+        QCOMPARE(b.ScrollPosV, 300);
+    }
+
+    // The grid menu checks the page's grid step and sets another; it is also the grid label's.
+    void RastermenueDesBlatts() {
+        auto f = Fenster();
+        f->Dokument().Aktiv()->SetzeRaster(25);
+        QMenu* menue = f->Befehle().Menue(QStringLiteral("Popup_Raster"));
+        QVERIFY(menue);
+        emit menue->aboutToShow();
+        for (const TMenuePunkt& p : MenueTafel("Popup_Raster")->Punkte)
+            QCOMPARE(f->Befehle().Aktion(QString::fromLatin1(p.Name))->isChecked(), p.Tag == 25);
+        f->Befehle().Aktion(QStringLiteral("N5mm1"))->trigger();
+        QCOMPARE(f->Dokument().Aktiv()->Raster, 50);
+        auto* raster = f->findChild<QLabel*>(QStringLiteral("L_Raster"));
+        QCOMPARE(raster->text(), QStringLiteral("Raster: ") + QLocale().toString(5.0, 'f', 1) +
+                                     QStringLiteral(" mm"));
+        for (const char* label : {"L_Raster", "L_Zoomfaktor"})
+            QCOMPARE(f->findChild<QLabel*>(QString::fromLatin1(label))->contextMenuPolicy(),
+                     Qt::CustomContextMenu);
+    }
+
+    void DoppelklickAufDieFormblattLeiste() {
+        auto f = Fenster();
+        f->show();
+        f->FormblattBearbeiten();
+        auto* leiste = f->findChild<QWidget*>(QStringLiteral("Panel_Formblatt"));
+        QVERIFY(leiste->isVisible());
+        QTest::mouseDClick(leiste, Qt::LeftButton);
+        QVERIFY(!f->Dokument().Aktiv()->FormblattModus);
+        QVERIFY(!leiste->isVisible());
     }
 
     void BlaetterOhneNummer() {
@@ -346,6 +569,71 @@ private slots:
         QCOMPARE(Namen(*g), QStringList{"Neues Blatt"});
         QVERIFY(g->Dokument().DokumentName.isEmpty());
         QVERIFY(skript_.gesagt.isEmpty());
+        // A file that cannot be read is reported and leaves the empty start document.
+        QFile kaputt(Pfad("kaputt start.trv"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write("kein Schaltplan");
+        kaputt.close();
+        auto h = Fenster();
+        h->Start(kaputt.fileName());
+        QCOMPARE(Namen(*h), QStringList{"Neues Blatt"});
+        QVERIFY(h->Dokument().DokumentName.isEmpty());
+        QVERIFY(!IstGeaendert(h->Dokument()));
+        QCOMPARE(h->windowTitle(), QStringLiteral("Torvi 6.0"));
+        QCOMPARE(skript_.gesagt.size(), 1);
+    }
+
+    // Answering No and then not opening anything (dialog cancelled, unreadable file) keeps the
+    // changes counted as unsaved: closing still asks.
+    void NeinOhneOeffnenBleibtGeaendert() {
+        QFile kaputt(Pfad("muell.trv"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write("kein Schaltplan");
+        kaputt.close();
+        auto f = Fenster();
+        EineLinie(*f->Dokument().Aktiv());
+        f->Dokument().DokumentGeaendert = true;
+        skript_.antworten = {TAntwort::Nein, TAntwort::Nein};
+        skript_.dateien = {QString(), kaputt.fileName()};
+        QVERIFY(!f->Oeffnen()); // dialog cancelled
+        QVERIFY(f->Dokument().DokumentGeaendert);
+        QVERIFY(!f->Oeffnen()); // the file cannot be read
+        QVERIFY(f->Dokument().DokumentGeaendert);
+        QCOMPARE(f->Dokument().Aktiv()->Elemente.size(), size_t(1));
+        skript_.gesagt.clear();
+        skript_.antworten = {TAntwort::Abbrechen};
+        QCloseEvent schliessen;
+        QApplication::sendEvent(f.get(), &schliessen);
+        QVERIFY(!schliessen.isAccepted());
+        QCOMPARE(skript_.gesagt, QStringList{QStringLiteral("Änderungen speichern?")});
+    }
+
+    // The options a document carries show in the menu once it is open; its name keeps its case.
+    void DokumentOptionenUndName() {
+        const QString datei = Pfad("Plan Gross.TRV");
+        {
+            auto f = DreiSeiten();
+            f->BlaetterNumerierenUmschalten();
+            f->BauteileNumerierenUmschalten();
+            skript_.dateien = {datei};
+            QVERIFY(f->SpeichernUnter());
+        }
+        auto f = Fenster();
+        skript_.dateien = {datei};
+        QVERIFY(f->Oeffnen());
+        QCOMPARE(f->Dokument().DokumentName, datei);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0 - [%1]").arg(datei));
+        QVERIFY(!f->Befehle().Aktion(QStringLiteral("BlaetterNumerieren"))->isChecked());
+        QVERIFY(f->Befehle().Aktion(QStringLiteral("PageNoBauteile"))->isChecked());
+        QCOMPARE(f->Tabs().tabText(0), QStringLiteral("A"));
+        const QByteArray vorher = Inhalt(datei);
+        f->Dokument().Aktiv()->BlattName = QStringLiteral("Neu");
+        f->Dokument().DokumentGeaendert = true;
+        skript_.antworten = {TAntwort::Ja};
+        f->Neu(); // saved under the same name, not a lower-case one
+        QVERIFY(Inhalt(datei) != vorher);
+        QVERIFY(QFileInfo::exists(datei));
+        QVERIFY(!QFileInfo::exists(Pfad("plan gross.trv")));
     }
 
     // Holding the space bar zooms with the zoom tool; letting go brings the tool back.

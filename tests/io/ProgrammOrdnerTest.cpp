@@ -1,5 +1,6 @@
 // The program folder: an override and the environment variable win; an executable folder that
-// takes no files falls back to the configuration folder, which gets the missing defaults only.
+// takes no files falls back to the configuration folder for the files and the data folder for
+// the folders, which get their missing defaults only.
 #include "io/ProgrammOrdner.h"
 
 #include <QDir>
@@ -46,6 +47,7 @@ TEST_F(ProgrammOrdnerTest, OverrideAndEnvironmentVariable) {
     SetzeProgrammOrdner({});
     qputenv("TORVI_PROGRAMMORDNER", Pfad("aus/env").toUtf8());
     EXPECT_EQ(ProgrammOrdner(), Pfad("aus/env") + "/");
+    EXPECT_EQ(DatenOrdner(), Pfad("aus/env") + "/");
     EXPECT_TRUE(QFileInfo(Pfad("aus/env")).isDir());
     // Chosen once: a later change of the variable does not move the folder under the program.
     qputenv("TORVI_PROGRAMMORDNER", Pfad("anders").toUtf8());
@@ -58,9 +60,12 @@ TEST_F(ProgrammOrdnerTest, OverrideAndEnvironmentVariable) {
 TEST_F(ProgrammOrdnerTest, WritableExecutableFolderIsTheProgramFolder) {
     ASSERT_TRUE(QDir().mkpath(Pfad("bin")));
     Datei(Pfad("share/torvi/TORVI60.INI"), "[General]\r\n");
-    EXPECT_EQ(WaehleProgrammOrdner(Pfad("bin"), Pfad("konfig"), Pfad("share/torvi")),
-              Pfad("bin") + "/");
+    const TOrdnerWahl wahl =
+        WaehleOrdner(Pfad("bin"), Pfad("konfig"), Pfad("daten"), Pfad("share/torvi"));
+    EXPECT_EQ(wahl.programm, Pfad("bin") + "/");
+    EXPECT_EQ(wahl.daten, Pfad("bin") + "/");
     EXPECT_FALSE(QFileInfo::exists(Pfad("konfig"))); // nothing created or seeded
+    EXPECT_FALSE(QFileInfo::exists(Pfad("daten")));
     EXPECT_EQ(QDir(Pfad("bin")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList()); // the write probe leaves nothing behind
 }
@@ -86,14 +91,36 @@ TEST_F(ProgrammOrdnerTest, UnwritableExecutableFolderFallsBackAndSeeds) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.nurOhneRoot && geteuid() == 0) continue;
-        const QString konfig = Pfad(QStringLiteral("konfig%1/torvi").arg(n++));
-        EXPECT_EQ(WaehleProgrammOrdner(f.exe, konfig, Pfad("share/torvi")), konfig + "/");
+        const QString konfig = Pfad(QStringLiteral("konfig%1/torvi").arg(n));
+        const QString daten = Pfad(QStringLiteral("daten%1/torvi").arg(n++));
+        const TOrdnerWahl wahl = WaehleOrdner(f.exe, konfig, daten, Pfad("share/torvi"));
+        EXPECT_EQ(wahl.programm, konfig + "/");
+        EXPECT_EQ(wahl.daten, daten + "/");
+        // The files go to the configuration folder, the library folders to the data folder.
         EXPECT_EQ(Inhalt(konfig + "/TORVI60.INI"), "[General]\r\n");
-        EXPECT_EQ(Inhalt(konfig + "/BIBO/Standard.LIB"), "lib");
+        EXPECT_FALSE(QFileInfo::exists(konfig + "/BIBO"));
+        EXPECT_EQ(Inhalt(daten + "/BIBO/Standard.LIB"), "lib");
+        EXPECT_FALSE(QFileInfo::exists(daten + "/TORVI60.INI"));
     }
     QFile::setPermissions(Pfad("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // Neither folder usable.
-    EXPECT_EQ(WaehleProgrammOrdner(Pfad("fehlt"), Pfad("datei/konfig"), Pfad("share/torvi")), "");
+    const TOrdnerWahl keine =
+        WaehleOrdner(Pfad("fehlt"), Pfad("datei/konfig"), Pfad("datei/daten"), Pfad("share/torvi"));
+    EXPECT_EQ(keine.programm, "");
+    EXPECT_EQ(keine.daten, "");
+}
+
+TEST_F(ProgrammOrdnerTest, FoldersAreLookedUpInTheDataFolder) {
+    SetzeOrdner({Pfad("konfig"), Pfad("daten")});
+    ASSERT_TRUE(QDir().mkpath(Pfad("daten/bibo")));
+    EXPECT_EQ(ProgrammOrdner(), Pfad("konfig") + "/");
+    EXPECT_EQ(DatenOrdner(), Pfad("daten") + "/");
+    EXPECT_EQ(ProgrammDatei("BIBO/"), Pfad("daten/bibo") + "/");
+    EXPECT_EQ(ProgrammDatei("BIBO/USER/"), Pfad("daten/BIBO/USER/"));
+    EXPECT_EQ(ProgrammDatei("TORVI60.INI"), Pfad("konfig/TORVI60.INI"));
+    // One folder set for both.
+    SetzeProgrammOrdner(Pfad("eins"));
+    EXPECT_EQ(DatenOrdner(), Pfad("eins") + "/");
 }
 
 TEST_F(ProgrammOrdnerTest, SeedingCopiesOnlyWhatIsMissing) {
