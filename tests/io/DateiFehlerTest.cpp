@@ -152,6 +152,45 @@ TEST_F(DateiFehler, AnotherMagicAddsPageOneInTheLanguageButNotForLibraries) {
     }
 }
 
+// The texts the user sees of a failed write and of a stored variable with another text, in
+// each language, as the message interface receives them.
+TEST_F(DateiFehler, MessagesAndQuestionsInEveryLanguage) {
+    const QString unmoeglich = Pfad("datei") + "/plan.trv";
+    Schreiben(Pfad("datei"), "x");
+    TDokument blatt;
+    blatt.NeuesBlatt("Quelle");
+    blatt.Variablen.Setzen("Projekt", "Neu");
+    const QByteArray blattBytes = BlattDateiBytes(blatt);
+    const struct {
+        int sprache;
+        const char* schreiben;
+        const char* frage;
+    } faelle[] = {
+        {0, "Die Datei \"%1\" kann nicht geschrieben werden.",
+         "Die Variable \"Projekt\" ist bereits definiert.\rSoll der neue Inhalt \"Neu\" "
+         "übernommen werden?"},
+        {1, "The file \"%1\" can not be written.",
+         "The variable \"Projekt\" is already defined.\rReplace with the new content \"Neu\" ?"},
+        {2, "Le fichier \"%1\" n´a pas pu être sauvé.",
+         "La variable \"Projekt\" est déjà définie.\rRemplacer avec la nouvelle valeur \"Neu\" ?"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        SetSprache(f.sprache);
+        TSkript antworten;
+        EXPECT_FALSE(DateiSpeichern(quelle, unmoeglich, TDateiArt::Dokument, antworten));
+        ASSERT_EQ(antworten.meldungen.size(), 1u);
+        EXPECT_EQ(antworten.meldungen[0], QString::fromUtf8(f.schreiben).arg(unmoeglich));
+
+        TDokument d;
+        d.NeuesBlatt("Vorhanden");
+        d.Variablen.Setzen("PROJEKT", "Alt"); // asked about as the file spells it
+        LeseBlattDatei(blattBytes, d, antworten);
+        ASSERT_EQ(antworten.fragen.size(), 1u);
+        EXPECT_EQ(antworten.fragen[0], QString::fromUtf8(f.frage));
+    }
+}
+
 // Fails the second piece of every file, as a full disk would.
 class TAbbrechenderSchreiber : public TDateiSchreiber {
 protected:
