@@ -344,6 +344,24 @@ TEST(AlteDateien, OldPageFilesAndLibraryPagesReadToTheirModel) {
     EXPECT_EQ(Shared().ReadVersion, 63);
 }
 
+// An old page file brings its page-number option along: the identifiers of the pages the
+// document had follow it, none of those pages is lost.
+TEST(AlteDateien, OldPageFileWithAnotherOptionRenewsTheIdentifiersOfTheOtherPages) {
+    TDokument d;
+    d.PageNoBauteile = true;
+    TElementList liste;
+    liste.push_back(Widerstand(100, 100, 1));
+    AufSeite(d.NeuesBlatt("Eins"), liste);
+    const auto& bauteil = static_cast<const TBauteil&>(*d.Seiten[0]->Elemente[0]);
+    ASSERT_EQ(bauteil.BezeichnerText->Anzeigetext, "1R1");
+    TSkript skript;
+    ASSERT_EQ(LeseBlattDatei(alt::BlattDatei60(), d, skript), 60); // its option is off
+    EXPECT_FALSE(d.PageNoBauteile);
+    ASSERT_EQ(d.Seiten.size(), 2u);
+    EXPECT_EQ(d.Seiten[0]->Elemente.size(), 1u);
+    EXPECT_EQ(bauteil.BezeichnerText->Anzeigetext, "R1");
+}
+
 TEST(AlteDateien, Version60DocumentHasVariablesAndOriginsAndItsOptionsAfterTheLastPage) {
     TDokument d;
     TSkript skript;
