@@ -2,6 +2,7 @@
 // 150 dpi, white without grid), and hostile inputs that must end with exit code 2 (or 1 for a
 // wrong argument), a message naming the file, and neither a crash nor a hang nor a huge picture.
 #include "../io/DateiFixture.h"
+#include "support/AlleArten.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@ namespace {
 
 struct TAufruf {
     int code = -1; // -1: did not finish in time
+    QByteArray aus;
     QByteArray fehler;
 };
 
@@ -28,6 +30,7 @@ TAufruf Cli(const QStringList& args) {
         return e;
     }
     e.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 128;
+    e.aus = p.readAllStandardOutput();
     e.fehler = p.readAllStandardError();
     return e;
 }
@@ -84,6 +87,25 @@ TEST_F(CliBefehle, RenderDrawsTheActivePageAt150DpiOnWhiteWithoutGrid) {
     const QImage seite1(erstes);
     EXPECT_EQ(seite1.width(), std::lround(2970 * 150 / 254.0));
     EXPECT_FALSE(GanzWeiss(seite1));
+}
+
+TEST_F(CliBefehle, InfoSummarisesPagesKindsAndComponents) {
+    TDokument d;
+    TElementList liste;
+    AlleArten(liste, 0, 0, 7);
+    AufSeite(d.NeuesBlatt("Alles"), liste);
+    d.NeuesBlatt("Leer");
+    const QString datei = Pfad("alles.trv");
+    Ablegen(datei, DokumentBytes(d));
+    const TAufruf a = Cli({"info", datei});
+    ASSERT_EQ(a.code, 0) << a.fehler.constData();
+    const QString aus = QString::fromLocal8Bit(a.aus);
+    EXPECT_TRUE(aus.startsWith("document, version 63, 2 page(s), active page 2"))
+        << qPrintable(aus);
+    EXPECT_TRUE(aus.contains("1: \"Alles\" 297 x 210 mm")) << qPrintable(aus);
+    EXPECT_TRUE(aus.contains("Polyline 1, Polygon 1, Gruppe 1, Bauteil 1")) << qPrintable(aus);
+    EXPECT_TRUE(aus.contains("components: R7 (Widerstand)")) << qPrintable(aus);
+    EXPECT_TRUE(aus.contains("2: \"Leer\"")) << qPrintable(aus);
 }
 
 TEST_F(CliBefehle, HostileInputsEndWithAMessageAndTheirExitCode) {
