@@ -74,6 +74,9 @@ public:
     QString TextAufloesen(const QString& text, const TEditor* seite, bool bauteiltext) const;
     // OnTextAufloesen of the pages: sets the element's shown text through its kind's access.
     void TextAufloesen(TEditor* seite, TElement& e) const;
+    // Every text of every page, also inside groups and components, shows its placeholders and
+    // the identifier prefix again: after the page-number option or the variables changed.
+    void TexteErneuern() const;
 
 private:
     void Verbinden(TEditor& seite);

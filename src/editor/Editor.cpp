@@ -82,18 +82,35 @@ void TEditor::ZoomBlatt() {
     ZoomRechteck({0, 0, float(10.0 * BreiteMM * 1.005), float(10.0 * HoeheMM * 1.005)});
 }
 
+void TEditor::ZoomAufBereich(TRechteckF r, float anteil) {
+    const float dx = (r.x2 - r.x1) * anteil, dy = (r.y2 - r.y1) * anteil;
+    r = {std::max(0.f, r.x1 - dx), std::max(0.f, r.y1 - dy),
+         std::min(float(10 * BreiteMM), r.x2 + dx), std::min(float(10 * HoeheMM), r.y2 + dy)};
+    ZoomRechteck(r);
+}
+
 void TEditor::ZoomElemente() {
     std::optional<TRechteckF> grenzen;
     for (const auto& e : Elemente)
         if (e->FormLayer == FormblattModus)
             grenzen = grenzen ? UniteRects(*grenzen, e->GetBounds()) : e->GetBounds();
-    if (!grenzen) return;
-    const float anteil = Bezugspunkt ? 0.2f : 0.05f;
-    TRechteckF r = *grenzen;
-    const float dx = (r.x2 - r.x1) * anteil, dy = (r.y2 - r.y1) * anteil;
-    r = {std::max(0.f, r.x1 - dx), std::max(0.f, r.y1 - dy),
-         std::min(float(10 * BreiteMM), r.x2 + dx), std::min(float(10 * HoeheMM), r.y2 + dy)};
-    ZoomRechteck(r);
+    if (grenzen) ZoomAufBereich(*grenzen, Bezugspunkt ? 0.2f : 0.05f);
+}
+
+std::optional<TRechteckF> TEditor::Auswahlgrenzen() const {
+    std::optional<TRechteckF> grenzen;
+    for (const auto& e : Elemente)
+        if (e->Selected && e->FormLayer == FormblattModus)
+            grenzen = grenzen ? UniteRects(*grenzen, e->GetBounds()) : e->GetBounds();
+    return grenzen;
+}
+
+void TEditor::ZentriereAufAuswahl() {
+    if (const auto r = Auswahlgrenzen()) ZentriereAuf({(r->x1 + r->x2) / 2, (r->y1 + r->y2) / 2});
+}
+
+void TEditor::ZoomMarkierte() {
+    if (const auto r = Auswahlgrenzen()) ZoomAufBereich(*r, 0.05f);
 }
 
 void TEditor::ZoomRein() {

@@ -118,6 +118,12 @@ public:
     void ZoomRechteck(TRechteckF r);
     void ZoomBlatt();
     void ZoomElemente();
+    // The bounds of the selected elements of the current layer (drawing, or the form in
+    // FormblattModus); none without a selection.
+    std::optional<TRechteckF> Auswahlgrenzen() const;
+    // Both do nothing without a selection.
+    void ZentriereAufAuswahl();
+    void ZoomMarkierte();
     void ZoomRein();
     void ZoomRaus();
     void SetzeRaster(int32_t schritt);
@@ -157,6 +163,8 @@ protected:
     virtual void MaleMarken(TSurface&) {}
 
 private:
+    // r widened by `anteil` of its size on every side and kept on the page, zoomed to.
+    void ZoomAufBereich(TRechteckF r, float anteil);
     float zoom_ = kStandardZoom;
 };
 

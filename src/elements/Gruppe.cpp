@@ -47,7 +47,19 @@ TElementHooks TGruppe::MemberHooks() {
         if (OnTextChanged) OnTextChanged(e);
     };
     hooks.afterDraw = [this] { RaiseAfterDraw(); };
+    // Only with an owner that resolves: without one a member keeps the shown text it has.
+    if (aufloesenFuer_ || aufloesen_)
+        hooks.textAufloesenFuer = [this](const TElement& e, const QString& s) {
+            return aufloesenFuer_ ? aufloesenFuer_(e, s) : aufloesen_(s);
+        };
     return hooks;
+}
+
+void TGruppe::Connect(const TElementHooks& hooks) {
+    TElement::Connect(hooks);
+    aufloesen_ = hooks.textAufloesen;
+    aufloesenFuer_ = hooks.textAufloesenFuer;
+    for (const auto& m : Mitglieder) m->Connect(MemberHooks());
 }
 
 void TGruppe::Add(TElementPtr member) {

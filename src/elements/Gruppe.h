@@ -14,8 +14,11 @@ public:
 
     // Appends a member and connects its events to the group's.
     void Add(TElementPtr member);
-    // The hooks members pass their events on through: to the group's own handlers.
+    // The hooks members pass their events on through: to the group's own handlers, and texts
+    // resolve their placeholders with whatever the group's owner resolves them with.
     TElementHooks MemberHooks();
+    // Keeps the owner's text resolution for the members and connects them again.
+    void Connect(const TElementHooks& hooks) override;
 
     bool HitTest(TSurface& s, int x, int y) override;
     TRegion HitRegion(TSurface& s, bool wide) override;
@@ -42,6 +45,11 @@ public:
 
     // True when the group holds nothing that has an extent (no members, or only empty groups).
     bool IsEmpty() const;
+
+private:
+    // The owner's resolution, so that a text deep inside groups shows its page's values.
+    std::function<QString(const QString&)> aufloesen_;
+    std::function<QString(const TElement&, const QString&)> aufloesenFuer_;
 };
 
 // The reference point of a member list: the first non-contact member's reference point, then

@@ -327,6 +327,8 @@ int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& ruec
             d.PageNoBauteile = option;
             antworten.Wiederholen();
             version = LeseBlattDateiEinmal(bytes, d, antworten, optionGeaendert);
+            // The pages already there showed their identifiers with the option in effect before.
+            d.TexteErneuern();
         }
         d.AktivesBlatt = int(d.Seiten.size()) - 1;
         d.DokumentGeaendert = true;

@@ -74,6 +74,43 @@ TEST(Editor, ZoomRectangleOfZeroSizeEndsAtMaxZoomAndFitCentres) {
     EXPECT_GE(e.Zoom(), 0.2);
 }
 
+TEST(Editor, ZoomAndCentreOnTheSelectionOfTheCurrentLayer) {
+    TEditor e;
+    e.SichtBreite = 800;
+    e.SichtHoehe = 600;
+    for (float x : {100.f, 1000.f}) {
+        auto p = std::make_unique<TPolygon>();
+        p->Punkte = {{x, 100}, {x + 200, 100}, {x + 200, 300}};
+        e.Elemente.push_back(std::move(p));
+    }
+    int verschoben = 0;
+    e.OnAnsichtVerschoben = [&](TEditor&, bool, bool) { ++verschoben; };
+    e.ZoomMarkierte(); // nothing selected: nothing happens
+    e.ZentriereAufAuswahl();
+    EXPECT_FLOAT_EQ(e.Zoom(), 0.2f);
+    EXPECT_EQ(verschoben, 0);
+
+    e.Elemente[0]->SetSelected(true);
+    e.ZoomMarkierte();
+    // (100, 100)-(300, 300) widened by 5 % a side: 220 units, 44 pixels at 0.2.
+    EXPECT_FLOAT_EQ(e.Zoom(), float(0.2 * 600 / 44));
+    EXPECT_EQ(e.ScrollPosH, e.PixelAusSeite({200, 200}).x() - 400);
+    EXPECT_EQ(e.ScrollPosV, e.PixelAusSeite({200, 200}).y() - 300);
+    EXPECT_EQ(verschoben, 1);
+
+    e.SetzeZoom(1);
+    e.ZentriereAufAuswahl();
+    EXPECT_EQ(e.ScrollPosH, 0); // centred as far as the page allows
+    e.Elemente[0]->SetSelected(false);
+    e.Elemente[1]->SetSelected(true);
+    e.ZentriereAufAuswahl();
+    EXPECT_EQ(e.ScrollPosH, 1100 - 400);
+    EXPECT_EQ(verschoben, 3);
+
+    e.FormblattModus = true; // a drawing element is no selection of the form
+    EXPECT_FALSE(e.Auswahlgrenzen());
+}
+
 TEST(Editor, UnsafeValuesAreReplaced) {
     TEditor e;
     e.BreiteMM = 0;

@@ -180,6 +180,39 @@ TEST_F(DateiArten, TextsOfADocumentShowTheirPlaceholdersResolvedForTheirPage) {
     }
 }
 
+// Texts deep inside a component (in a group of its symbol) and its identifier show the page
+// the component lies on, and so do texts in nested groups; the identifier with its prefix.
+TEST_F(DateiArten, TextsNestedInGroupsAndComponentsResolveWithTheirPage) {
+    auto bauteil = Widerstand(100, 100, 1);
+    auto gruppe = std::make_unique<TGruppe>();
+    gruppe->Add(Beschriftung("S<PAGENO> <PAGENAME>", {100, 130}));
+    bauteil->Symbol->Add(std::move(gruppe));
+    auto aussen = std::make_unique<TGruppe>();
+    auto innen = std::make_unique<TGruppe>();
+    innen->Add(Beschriftung("<PAGENO>/<PAGECOUNT>", {10, 10}));
+    aussen->Add(std::move(innen));
+    TElementList liste;
+    liste.push_back(std::move(bauteil));
+    liste.push_back(std::move(aussen));
+    TDokument quelle3;
+    quelle3.PageNoBauteile = true;
+    for (const char* name : {"Eins", "Zwei", "Drei"}) quelle3.NeuesBlatt(name);
+    AufSeite(*quelle3.Seiten[1], liste);
+    TDokument d;
+    LeseDokument(DokumentBytes(quelle3), d, skript);
+    for (const TDokument* dok : {&quelle3, &d}) {
+        const auto& el = dok->Seiten[1]->Elemente;
+        ASSERT_EQ(el.size(), 2u);
+        const auto& b = static_cast<const TBauteil&>(*el[0]);
+        const auto& g = static_cast<const TGruppe&>(*b.Symbol->Mitglieder.back());
+        EXPECT_EQ(static_cast<const TText&>(*g.Mitglieder[0]).Anzeigetext, "S2 Zwei");
+        EXPECT_EQ(b.BezeichnerText->Anzeigetext, "2R1");
+        const auto& innen =
+            static_cast<const TGruppe&>(*static_cast<const TGruppe&>(*el[1]).Mitglieder[0]);
+        EXPECT_EQ(static_cast<const TText&>(*innen.Mitglieder[0]).Anzeigetext, "2/3");
+    }
+}
+
 TEST_F(DateiArten, CuttingAFileOfEveryKindAtAnyByteGivesTheReadErrorAndChangesNothing) {
     for (const TArt& a : kArtenTabelle) {
         SCOPED_TRACE(a.name);
@@ -309,6 +342,24 @@ TEST(AlteDateien, OldPageFilesAndLibraryPagesReadToTheirModel) {
     EXPECT_EQ(static_cast<const TPolygon&>(*bibo.Elemente[0]).Punkte[0], (TPunkt{3, 3}));
     EXPECT_EQ(static_cast<const TRechteck&>(*bibo.Elemente[1]).Ecken[1], (TPunkt{40, 0}));
     EXPECT_EQ(Shared().ReadVersion, 63);
+}
+
+// An old page file brings its page-number option along: the identifiers of the pages the
+// document had follow it, none of those pages is lost.
+TEST(AlteDateien, OldPageFileWithAnotherOptionRenewsTheIdentifiersOfTheOtherPages) {
+    TDokument d;
+    d.PageNoBauteile = true;
+    TElementList liste;
+    liste.push_back(Widerstand(100, 100, 1));
+    AufSeite(d.NeuesBlatt("Eins"), liste);
+    const auto& bauteil = static_cast<const TBauteil&>(*d.Seiten[0]->Elemente[0]);
+    ASSERT_EQ(bauteil.BezeichnerText->Anzeigetext, "1R1");
+    TSkript skript;
+    ASSERT_EQ(LeseBlattDatei(alt::BlattDatei60(), d, skript), 60); // its option is off
+    EXPECT_FALSE(d.PageNoBauteile);
+    ASSERT_EQ(d.Seiten.size(), 2u);
+    EXPECT_EQ(d.Seiten[0]->Elemente.size(), 1u);
+    EXPECT_EQ(bauteil.BezeichnerText->Anzeigetext, "R1");
 }
 
 TEST(AlteDateien, Version60DocumentHasVariablesAndOriginsAndItsOptionsAfterTheLastPage) {

@@ -5,7 +5,15 @@
 #include "text/DokumentTexte.h"
 
 #include <QSaveFile>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <grp.h>
+#include <span>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace torvi::test {
 namespace {
@@ -144,6 +152,45 @@ TEST_F(DateiFehler, AnotherMagicAddsPageOneInTheLanguageButNotForLibraries) {
     }
 }
 
+// The texts the user sees of a failed write and of a stored variable with another text, in
+// each language, as the message interface receives them.
+TEST_F(DateiFehler, MessagesAndQuestionsInEveryLanguage) {
+    const QString unmoeglich = Pfad("datei") + "/plan.trv";
+    Schreiben(Pfad("datei"), "x");
+    TDokument blatt;
+    blatt.NeuesBlatt("Quelle");
+    blatt.Variablen.Setzen("Projekt", "Neu");
+    const QByteArray blattBytes = BlattDateiBytes(blatt);
+    const struct {
+        int sprache;
+        const char* schreiben;
+        const char* frage;
+    } faelle[] = {
+        {0, "Die Datei \"%1\" kann nicht geschrieben werden.",
+         "Die Variable \"Projekt\" ist bereits definiert.\rSoll der neue Inhalt \"Neu\" "
+         "übernommen werden?"},
+        {1, "The file \"%1\" can not be written.",
+         "The variable \"Projekt\" is already defined.\rReplace with the new content \"Neu\" ?"},
+        {2, "Le fichier \"%1\" n´a pas pu être sauvé.",
+         "La variable \"Projekt\" est déjà définie.\rRemplacer avec la nouvelle valeur \"Neu\" ?"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        SetSprache(f.sprache);
+        TSkript antworten;
+        EXPECT_FALSE(DateiSpeichern(quelle, unmoeglich, TDateiArt::Dokument, antworten));
+        ASSERT_EQ(antworten.meldungen.size(), 1u);
+        EXPECT_EQ(antworten.meldungen[0], QString::fromUtf8(f.schreiben).arg(unmoeglich));
+
+        TDokument d;
+        d.NeuesBlatt("Vorhanden");
+        d.Variablen.Setzen("PROJEKT", "Alt"); // asked about as the file spells it
+        LeseBlattDatei(blattBytes, d, antworten);
+        ASSERT_EQ(antworten.fragen.size(), 1u);
+        EXPECT_EQ(antworten.fragen[0], QString::fromUtf8(f.frage));
+    }
+}
+
 // Fails the second piece of every file, as a full disk would.
 class TAbbrechenderSchreiber : public TDateiSchreiber {
 protected:
@@ -186,24 +233,119 @@ TEST_F(DateiFehler, AFolderThatCannotBeWrittenLeavesTheOldFileAndTheFlags) {
     EXPECT_EQ(Lesen(Pfad("datei")), "x");
 }
 
+// The checks of a child process: the first that failed is named on stderr and gives the exit
+// code (its place in the list, from 1); 0 when all held.
+struct TBefund {
+    const char* was;
+    bool gilt;
+};
+int ErsterFehler(std::span<const TBefund> befunde) {
+    int nummer = 1;
+    for (const TBefund& b : befunde) {
+        if (!b.gilt) {
+            std::fprintf(stderr, "failed in the child: %s\n", b.was);
+            return nummer;
+        }
+        ++nummer;
+    }
+    return 0;
+}
+
+// Runs `pruefung` in a child process, which may give up rights or lower its limits without
+// touching the test; its exit code, or 128 + the signal that ended it. The child leaves with
+// _exit, so that it removes none of the test's temporary folders.
+int ImKind(const std::function<int()>& pruefung) {
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(pruefung());
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The user a root test runs as where a permission must bind: root passes any folder's mode.
+constexpr uid_t kNiemand = 65534;
+
 TEST_F(DateiFehler, AReadOnlyFolderLeavesTheOldFileAndTheFlags) {
-    quelle.DokumentGeaendert = true;
-    // A read-only folder with an old file in it (not testable where permissions do not bind).
     const QString nurLesen = Pfad("nurlesen");
     ASSERT_TRUE(QDir().mkdir(nurLesen));
     const QString datei = nurLesen + "/plan.trv";
     Schreiben(datei, "old");
-    ::chmod(qPrintable(nurLesen), 0555);
-    QFile probe(nurLesen + "/probe");
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        ::chmod(qPrintable(nurLesen), 0755);
-        GTEST_SKIP() << "permissions do not bind for this user";
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // Folder and file belong to the user the save runs as, so only the folder's mode keeps
+        // the save out.
+        ASSERT_EQ(::chmod(qPrintable(ordner.path()), 0755), 0);
+        ASSERT_EQ(::chown(qPrintable(nurLesen), kNiemand, kNiemand), 0);
+        ASSERT_EQ(::chown(qPrintable(datei), kNiemand, kNiemand), 0);
     }
-    EXPECT_FALSE(DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript));
+    ASSERT_EQ(::chmod(qPrintable(nurLesen), 0555), 0);
+    const QString probe = nurLesen + "/probe.trv";
+    auto speichern = [&] {
+        if (root &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0))
+            return 100;
+        quelle.DokumentGeaendert = true;
+        quelle.Aktiv()->UndoListe.push_back("snapshot");
+        const bool gespeichert = DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript);
+        const TBefund befunde[] = {
+            {"the save was refused", !gespeichert},
+            {"the old file is kept", Lesen(datei) == "old"},
+            {"the document stays changed", quelle.DokumentGeaendert},
+            {"the undo history stays", quelle.Aktiv()->UndoListe.size() == 1},
+            {"one message", skript.meldungen.size() == 1 &&
+                                skript.meldungen[0] ==
+                                    "Die Datei \"" + datei + "\" kann nicht geschrieben werden."},
+            {"nothing else in the folder",
+             QDir(nurLesen).entryList(QDir::Files) == QStringList{"plan.trv"}},
+            // The folder's mode was what refused it: writable again, the same save works.
+            {"the mode can be changed back", ::chmod(qPrintable(nurLesen), 0755) == 0},
+            {"a writable folder takes the file",
+             DateiSpeichern(quelle, probe, TDateiArt::Dokument, skript) &&
+                 Lesen(probe) == DokumentBytes(quelle)},
+        };
+        return ErsterFehler(befunde);
+    };
+    // As root the save runs in a child as an ordinary user; otherwise here.
+    const int ergebnis = root ? ImKind(speichern) : speichern();
     ::chmod(qPrintable(nurLesen), 0755);
+    ASSERT_NE(ergebnis, 100) << "the child could not give up root";
+    EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(Lesen(datei), "old");
-    EXPECT_TRUE(quelle.DokumentGeaendert);
+}
+
+// A file limit makes the system refuse the write part of the way through, as a full disk
+// does: the document keeps its flags and the old file stays whole. Root is bound by the
+// limit too.
+TEST_F(DateiFehler, AWriteTheSystemRefusesMidwayLeavesTheOldFile) {
+    for (int i = 0; i < 3000; ++i)
+        quelle.Aktiv()->Elemente.push_back(Linie({{float(i), 0}, {0, float(i)}}));
+    constexpr rlim_t kGrenze = 20000;
+    ASSERT_GT(DokumentBytes(quelle).size(), qsizetype(4 * kGrenze));
+    const QString datei = Pfad("plan.trv");
+    const QByteArray alt = "the old file";
+    Schreiben(datei, alt);
+    const int ergebnis = ImKind([&] {
+        const rlimit grenze{kGrenze, kGrenze};
+        ::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of ending the process
+        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) return 100;
+        quelle.DokumentGeaendert = true;
+        quelle.Aktiv()->UndoListe.push_back("snapshot");
+        const bool gespeichert = DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript);
+        const TBefund befunde[] = {
+            {"the save was refused", !gespeichert},
+            {"the old file is kept", Lesen(datei) == alt},
+            {"the document stays changed", quelle.DokumentGeaendert},
+            {"the undo history stays", quelle.Aktiv()->UndoListe.size() == 1},
+            {"one message", skript.meldungen.size() == 1},
+        };
+        return ErsterFehler(befunde);
+    });
+    ASSERT_NE(ergebnis, 100) << "the file limit could not be set";
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(Lesen(datei), alt);
+    // The partly written temporary file is gone too.
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"plan.trv"});
 }
 
 TEST_F(DateiFehler, SavingClearsFlagsAndHistoriesButABackupDoesNot) {

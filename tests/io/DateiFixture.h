@@ -90,6 +90,7 @@ inline QByteArray Zustand(const TDokument& d) {
     QByteArray z = d.Seiten.empty() ? QByteArray("-") : DokumentBytes(d);
     z += QByteArray::number(d.AktivesBlatt) + (d.DokumentGeaendert ? "G" : "g") +
          d.DokumentName.toUtf8() + QByteArray::number(qsizetype(d.Seiten.size()));
+    for (const auto& s : d.Seiten) z += "u" + QByteArray::number(qsizetype(s->UndoListe.size()));
     return z;
 }
 

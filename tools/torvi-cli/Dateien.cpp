@@ -4,6 +4,8 @@
 #include "ElementJson.h"
 #include "Rendern.h"
 #include "editor/Dokument.h"
+#include "elements/Bauteil.h"
+#include "elements/Gruppe.h"
 #include "io/Datei.h"
 #include "text/DokumentTexte.h"
 
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <array>
 #include <cstdio>
 
 namespace torvi::cli {
@@ -122,6 +125,25 @@ QJsonObject InfoJson(const TGelesen& g) {
     return o;
 }
 
+// The kinds by their code, for the summary.
+constexpr const char* kArtNamen[kElementKindCount] = {
+    "Linie",   "Kreis",     "Rechteck",    "Text",     "Polyline", "Polygon", "Gruppe",
+    "Bauteil", "Loetpunkt", "PixelBitmap", "TextRect", "Kontakt",  "Bezier"};
+
+// Components of the list and of the groups in it, as "identifier (description)".
+void Bauteile(const TElementList& liste, QStringList& aus) {
+    for (const auto& e : liste) {
+        if (e->Kind == ElementKind::Gruppe) {
+            Bauteile(static_cast<const TGruppe&>(*e).Mitglieder, aus);
+        } else if (e->Kind == ElementKind::Bauteil) {
+            const auto& b = static_cast<const TBauteil&>(*e);
+            const QString name = b.BezeichnerText ? b.BezeichnerText->Anzeigetext : QString();
+            aus << (b.Beschreibung.isEmpty() ? name
+                                             : QStringLiteral("%1 (%2)").arg(name, b.Beschreibung));
+        }
+    }
+}
+
 void InfoText(const TGelesen& g) {
     const TDokument& d = g.dokument;
     std::printf("%s, version %d, %zu page(s), active page %d, %zu variable(s)\n",
@@ -132,6 +154,16 @@ void InfoText(const TGelesen& g) {
         std::printf("  %zu: \"%s\" %d x %d mm, grid %d, zoom %g, %zu element(s)\n", i + 1,
                     qPrintable(s.BlattName), s.BreiteMM, s.HoeheMM, s.Raster, double(s.Zoom()),
                     s.Elemente.size());
+        std::array<int, kElementKindCount> anzahl{};
+        for (const auto& e : s.Elemente) ++anzahl[size_t(e->Kind)];
+        QStringList arten;
+        for (size_t k = 0; k < anzahl.size(); ++k)
+            if (anzahl[k] > 0) arten << QStringLiteral("%1 %2").arg(kArtNamen[k]).arg(anzahl[k]);
+        if (!arten.isEmpty()) std::printf("     %s\n", qPrintable(arten.join(", ")));
+        QStringList bauteile;
+        Bauteile(s.Elemente, bauteile);
+        if (!bauteile.isEmpty())
+            std::printf("     components: %s\n", qPrintable(bauteile.join(", ")));
     }
 }
 

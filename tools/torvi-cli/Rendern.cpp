@@ -9,6 +9,7 @@ namespace torvi::cli {
 
 QImage SeiteRendern(TEditor& seite, double dpi) {
     seite.SetzeZoom(dpi / 254.0); // pixels per 0.1 mm
+    if (qint64(seite.PixelBreite()) * seite.PixelHoehe() > kMaxBildpunkte) return {};
     QImage bild(std::max(1, seite.PixelBreite()), std::max(1, seite.PixelHoehe()),
                 QImage::Format_RGB32);
     if (bild.isNull()) return bild;

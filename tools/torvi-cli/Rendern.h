@@ -8,6 +8,10 @@
 
 namespace torvi::cli {
 
+// Most pixels a picture may have (1 GiB at 32 bits a pixel): A0 at 300 dpi fits, while a page
+// a damaged file makes kilometres wide cannot take all the memory there is.
+constexpr qint64 kMaxBildpunkte = qint64(1) << 28;
+
 // The page at dpi (its zoom is set to match); a null picture when the page is too large for
 // one at that resolution.
 QImage SeiteRendern(TEditor& seite, double dpi);
