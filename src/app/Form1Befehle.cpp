@@ -80,38 +80,6 @@ const char* const kReihenfolge[] = {
     "Blattnachlinks1",     "Blattnachlinks2",     "Blattnachrechts1",     "Blattnachrechts2",
     "Blatteinsnachlinks1", "Blatteinsnachlinks2", "Blatteinsnachrechts1", "Blatteinsnachrechts2"};
 
-// Texts show their placeholders again after an option or a variable changed.
-void TexteErneuern(TElement& e) {
-    switch (e.Kind) {
-    case ElementKind::Text:
-    case ElementKind::Kontakt: {
-        auto& t = static_cast<TText&>(e);
-        if (t.OnTextAufloesen) {
-            t.Anzeigetext = t.OnTextAufloesen(t.Text);
-            t.UmrisseVeraltet = true;
-        }
-        break;
-    }
-    case ElementKind::Gruppe:
-        for (auto& m : static_cast<TGruppe&>(e).Mitglieder) TexteErneuern(*m);
-        break;
-    case ElementKind::Bauteil: {
-        auto& b = static_cast<TBauteil&>(e);
-        if (b.Symbol) TexteErneuern(*b.Symbol);
-        for (TText* t : {b.BezeichnerText.get(), b.WertText.get()})
-            if (t) TexteErneuern(*t);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-void TexteErneuern(TDokument& d) {
-    for (auto& seite : d.Seiten)
-        for (auto& e : seite->Elemente) TexteErneuern(*e);
-}
-
 } // namespace
 
 void TForm1::Verbinden() {
@@ -236,7 +204,7 @@ void TForm1::BauteileNumerierenUmschalten() {
     if (QAction* a = befehle_->Aktion(QStringLiteral("PageNoBauteile")))
         a->setChecked(dok_.PageNoBauteile);
     // Identifiers show their page number, or no longer do.
-    TexteErneuern(dok_);
+    dok_.TexteErneuern();
     ansicht_->viewport()->update();
 }
 
@@ -252,7 +220,7 @@ void TForm1::UserVariablenBearbeiten() {
     dlg.SetzeRueckfragen(dialoge_.get());
     if (dlg.Bearbeiten(dok_.Variablen)) {
         dok_.DokumentGeaendert = true;
-        TexteErneuern(dok_);
+        dok_.TexteErneuern();
         ansicht_->viewport()->update();
     }
 }
