@@ -430,7 +430,8 @@ bool DateiSpeichern(TDokument& d, const QString& datei, TDateiArt art, TRueckfra
     QByteArray bytes;
     switch (art) {
     case TDateiArt::Dokument:
-        bytes = DokumentBytes(d);
+        // A document without pages would be written with a page count no reader accepts.
+        if (!d.Seiten.empty()) bytes = DokumentBytes(d);
         break;
     case TDateiArt::Blatt:
         if (d.Aktiv()) bytes = BlattDateiBytes(d);

@@ -233,6 +233,18 @@ TEST_F(DateiFehler, AFolderThatCannotBeWrittenLeavesTheOldFileAndTheFlags) {
     EXPECT_EQ(Lesen(Pfad("datei")), "x");
 }
 
+TEST_F(DateiFehler, ADocumentWithoutPagesIsNotWrittenOverAGoodFile) {
+    const QString datei = Pfad("plan.trv");
+    Schreiben(datei, "the old file");
+    TDokument leer;
+    leer.DokumentGeaendert = true;
+    EXPECT_FALSE(DateiSpeichern(leer, datei, TDateiArt::Dokument, skript));
+    EXPECT_EQ(Lesen(datei), "the old file");
+    EXPECT_TRUE(leer.DokumentGeaendert);
+    ASSERT_EQ(skript.meldungen.size(), 1u);
+    EXPECT_EQ(skript.meldungen[0], "Die Datei \"" + datei + "\" kann nicht geschrieben werden.");
+}
+
 // The checks of a child process: the first that failed is named on stderr and gives the exit
 // code (its place in the list, from 1); 0 when all held.
 struct TBefund {
