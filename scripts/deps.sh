@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Torvi needs to build, test and run, when any is missing (Xvfb,
-# ImageMagick and xwininfo for the test that starts the real editor and looks at a screenshot).
+# ImageMagick, xwininfo and xdotool for the test that starts the real editor, looks at a
+# screenshot and quits it through its menu).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev
           fonts-liberation2 googletest libgtest-dev libbenchmark-dev libgl-dev
-          xvfb xauth imagemagick x11-utils)
+          xvfb xauth imagemagick x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

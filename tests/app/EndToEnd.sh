@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real editor under a virtual X server on a document, takes a screenshot of the
-# screen, checks that the window shows the document, and quits. Exit 77 (skipped) when Xvfb or
+# screen, checks that the window shows the document, and quits through its menu. Exit 77 (skipped) when Xvfb or
 # ImageMagick is not installed. TORVI_XVFB_NUMMER is the first display number to try (99).
 set -u
 torvi=$1 dokument=$2 bild=$3
@@ -19,8 +19,18 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-99}" -s "-screen 0 1280x800x24" bash -c '
   if ! kill -0 $pid 2>/dev/null; then echo "the editor ended early"; exit 1; fi
   import -window root "$2"
   if command -v xwininfo >/dev/null; then xwininfo -root -tree > "$3"; fi
-  kill $pid
-  wait $pid 2>/dev/null
+  # Quit as a user does, through "&Datei" and "&Beenden" (the unchanged document asks
+  # nothing); without xdotool the program is stopped instead.
+  if command -v xdotool >/dev/null; then
+    fenster=$(xdotool search --name "Torvi 6.0" | head -n 1)
+    [ -n "$fenster" ] && xdotool windowfocus --sync "$fenster" key alt+d sleep 1 key b
+    for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
+    if kill -0 $pid 2>/dev/null; then echo "Datei, Beenden did not end the editor"; kill $pid; exit 1; fi
+    wait $pid || { echo "the editor ended with status $?"; exit 1; }
+  else
+    kill $pid
+    wait $pid 2>/dev/null
+  fi
   exit 0' "$torvi" "$dokument" "$bild" "$titel" || exit 1
 [ -s "$bild" ] || { echo "no screenshot"; exit 1; }
 # The main window's title names the document it opened from the command line.
