@@ -3,9 +3,10 @@
 # ImageMagick, xwininfo and xdotool for the test that starts the real editor, looks at a
 # screenshot and quits it through its menu).
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libjpeg62-turbo-dev
-          fonts-liberation2 googletest libgtest-dev libbenchmark-dev libgl-dev
-          xvfb xauth imagemagick x11-utils xdotool)
+# qt6-translations-l10n gives Qt's own buttons and file dialogs in German and French.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
+          libjpeg62-turbo-dev fonts-liberation2 googletest libgtest-dev libbenchmark-dev
+          libgl-dev xvfb xauth imagemagick x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 // Torvi, the schematic editor: starts the main window in the user's language, shows the start
 // picture and opens the document named on the command line.
 #include "app/Form1.h"
+#include "app/QtTexte.h"
 #include "io/ProgrammOrdner.h"
 #include "text/Sprache.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("torvi"));
     // No display name: the window system would append it to every window title.
     torvi::SetSprache(torvi::LeseSprache());
+    const auto qtTexte = torvi::InstalliereQtTexte(torvi::Sprache());
 
     auto startbild = std::make_unique<QSplashScreen>(Startbild(), Qt::WindowStaysOnTopHint);
     startbild->show();

@@ -5,6 +5,7 @@
 #include "app/EditorView.h"
 #include "app/Lineal.h"
 #include "app/PageScroller.h"
+#include "app/QtTexte.h"
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "elements/Polyline.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -138,6 +141,33 @@ private slots:
         QCOMPARE(f->findChild<QToolButton*>(QStringLiteral("SB_BiboSpaltenPlus"))->toolTip(), tipp);
         f->BlattLoeschenBefehl();
         QCOMPARE(skript_.gesagt, QStringList{meldung});
+    }
+
+    // Message boxes and file dialogs are Qt's: their buttons speak the window's language.
+    void QtTexteInDerSprache_data() {
+        QTest::addColumn<int>("sprache");
+        QTest::addColumn<QString>("ja");
+        QTest::addColumn<QString>("abbrechen");
+        QTest::newRow("Deutsch") << 0 << "&Ja"
+                                 << "Abbrechen";
+        QTest::newRow("English") << 1 << "&Yes"
+                                 << "Cancel";
+        QTest::newRow("Francais") << 2 << "&Oui"
+                                  << "Annuler";
+        QTest::newRow("other value is German") << 5 << "&Ja"
+                                               << "Abbrechen";
+    }
+    void QtTexteInDerSprache() {
+        QFETCH(int, sprache);
+        QFETCH(QString, ja);
+        QFETCH(QString, abbrechen);
+        const auto texte = InstalliereQtTexte(sprache);
+        QCOMPARE(bool(texte), sprache != 1);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Torvi"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), ja);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), abbrechen);
+        if (texte) QCoreApplication::removeTranslator(texte.get());
     }
 
     // Every control of the window's layout by its name, with the sizes that are fixed.
