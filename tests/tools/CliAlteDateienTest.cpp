@@ -1,6 +1,7 @@
 // torvi-cli on files of older versions, written byte by byte into a temporary folder: info
 // shows the model they read to, resave writes them at the current version without changing
 // that model, render draws their pages.
+#include "CliAufruf.h"
 #include "support/AlteDateien.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,25 +16,8 @@
 namespace torvi::test {
 namespace {
 
-struct TCliErgebnis {
-    int code = -1;
-    QByteArray aus;
-    QByteArray fehler;
-};
-
-TCliErgebnis Cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(TORVI_CLI), args);
-    TCliErgebnis e;
-    if (!p.waitForFinished(60000)) return e;
-    e.code = p.exitCode();
-    e.aus = p.readAllStandardOutput();
-    e.fehler = p.readAllStandardError();
-    return e;
-}
-
 QJsonObject InfoJson(const QString& datei) {
-    const TCliErgebnis e = Cli({"info", "--json", datei});
+    const TAufruf e = Cli({"info", "--json", datei});
     EXPECT_EQ(e.code, 0) << e.fehler.constData();
     return QJsonDocument::fromJson(e.aus).object();
 }
@@ -88,7 +71,7 @@ TEST(CliAlteDateien, InfoResaveAndRenderWorkOnEveryOldKind) {
 
         // Resaved, the file is of the current version and holds the same model.
         const QString neu = ordner.filePath(QStringLiteral("neu-") + f.datei);
-        const TCliErgebnis resave = Cli({"resave", datei, neu});
+        const TAufruf resave = Cli({"resave", datei, neu});
         ASSERT_EQ(resave.code, 0) << resave.fehler.constData();
         const QJsonObject wieder = InfoJson(neu);
         EXPECT_EQ(wieder["version"].toInt(), 63);
@@ -96,8 +79,7 @@ TEST(CliAlteDateien, InfoResaveAndRenderWorkOnEveryOldKind) {
         EXPECT_EQ(wieder["variables"], info["variables"]);
 
         const QString bild = ordner.filePath(QStringLiteral("%1.png").arg(f.datei));
-        const TCliErgebnis render =
-            Cli({"render", datei, "--page", "1", "--dpi", "72", "-o", bild});
+        const TAufruf render = Cli({"render", datei, "--page", "1", "--dpi", "72", "-o", bild});
         ASSERT_EQ(render.code, 0) << render.fehler.constData();
         const QImage png(bild);
         ASSERT_FALSE(png.isNull());

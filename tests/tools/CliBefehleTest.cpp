@@ -2,38 +2,17 @@
 // 150 dpi, white without grid), and hostile inputs that must end with exit code 2 (or 1 for a
 // wrong argument), a message naming the file, and neither a crash nor a hang nor a huge picture.
 #include "../io/DateiFixture.h"
+#include "CliAufruf.h"
 #include "support/AlleArten.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace torvi::test {
 namespace {
-
-struct TAufruf {
-    int code = -1; // -1: did not finish in time
-    QByteArray aus;
-    QByteArray fehler;
-};
-
-TAufruf Cli(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(TORVI_CLI), args);
-    TAufruf e;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return e;
-    }
-    e.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : 128;
-    e.aus = p.readAllStandardOutput();
-    e.fehler = p.readAllStandardError();
-    return e;
-}
 
 void Ablegen(const QString& datei, const QByteArray& bytes) {
     QFile f(datei);
