@@ -277,6 +277,9 @@ int ImKind(const std::function<int()>& pruefung) {
 
 // The user a root test runs as where a permission must bind: root passes any folder's mode.
 constexpr uid_t kNiemand = 65534;
+// Exit codes of a child that could not set up its check, beyond those of ErsterFehler.
+constexpr int kKeinWechsel = 100;
+constexpr int kNichtErreichbar = 101;
 
 TEST_F(DateiFehler, AReadOnlyFolderLeavesTheOldFileAndTheFlags) {
     const QString nurLesen = Pfad("nurlesen");
@@ -296,7 +299,9 @@ TEST_F(DateiFehler, AReadOnlyFolderLeavesTheOldFileAndTheFlags) {
     auto speichern = [&] {
         if (root &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kNiemand) != 0 || ::setuid(kNiemand) != 0))
-            return 100;
+            return kKeinWechsel;
+        // A temporary folder below a private one cannot be reached by the ordinary user.
+        if (root && Lesen(datei) != "old") return kNichtErreichbar;
         quelle.DokumentGeaendert = true;
         quelle.Aktiv()->UndoListe.push_back("snapshot");
         const bool gespeichert = DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript);
@@ -321,7 +326,10 @@ TEST_F(DateiFehler, AReadOnlyFolderLeavesTheOldFileAndTheFlags) {
     // As root the save runs in a child as an ordinary user; otherwise here.
     const int ergebnis = root ? ImKind(speichern) : speichern();
     ::chmod(qPrintable(nurLesen), 0755);
-    ASSERT_NE(ergebnis, 100) << "the child could not give up root";
+    if (ergebnis == kKeinWechsel || ergebnis == kNichtErreichbar)
+        GTEST_SKIP() << (ergebnis == kKeinWechsel
+                             ? "this machine does not let a child give up root"
+                             : "the temporary folder cannot be reached by an ordinary user");
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(Lesen(datei), "old");
 }
