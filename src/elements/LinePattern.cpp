@@ -3,7 +3,10 @@
 
 #include "elements/ElementGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace torvi {
 
@@ -22,15 +25,45 @@ std::vector<double> PatternLengths(uint8_t pattern, int32_t w, bool twoColour) {
 
 namespace {
 
+// The part [a, b] of the segment s -> t (length d, measured from s) inside the window; a = b =
+// d when none of it is (Liang-Barsky).
+std::pair<double, double> InsideWindow(QPointF s, QPointF t, double d, const QRectF& w) {
+    double lo = 0, hi = 1;
+    const double dx = t.x() - s.x(), dy = t.y() - s.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x() - w.left(), w.right() - s.x(), s.y() - w.top(), w.bottom() - s.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return {d, d};
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            lo = std::max(lo, r);
+        else
+            hi = std::min(hi, r);
+    }
+    if (!(lo <= hi)) return {d, d};
+    return {lo * d, hi * d};
+}
+
 class TPatternWalker {
 public:
-    TPatternWalker(const std::vector<double>& lengths, bool twoColour)
-        : lengths_(lengths), twoColour_(twoColour) {}
+    TPatternWalker(const std::vector<double>& lengths, bool twoColour,
+                   const std::optional<QRectF>& window)
+        : lengths_(lengths), twoColour_(twoColour), window_(window) {
+        for (double l : lengths_) period_ += l;
+        if (window_) diagonal_ = std::hypot(window_->width(), window_->height());
+    }
 
     void Segment(QPointF s, QPointF t) {
-        const double d = std::hypot(t.x() - s.x(), t.y() - s.y());
-        if (d == 0) return; // repeated points do not disturb the pattern
+        double d = std::hypot(t.x() - s.x(), t.y() - s.y());
+        // Repeated points do not disturb the pattern; points at infinity or NaN have no length
+        // to walk.
+        if (!(d > 0) || !std::isfinite(d)) return;
+        auto [a, b] = window_ ? InsideWindow(s, t, d, *window_) : std::pair{0.0, d};
         cur_ = s;
+        Jump(s, t, d, a, b);
         for (;;) {
             pos_ += lengths_[k_];
             Step(s, t, d, state_);
@@ -43,6 +76,7 @@ public:
                 break;
             }
             Advance();
+            if (pos_ > b) Jump(s, t, d, d, b);
         }
         // What is left of the current dash or gap continues on the next segment.
         pos_ = (pos_ - d) - lengths_[k_];
@@ -56,11 +90,33 @@ public:
 private:
     void Advance() { k_ = (k_ + 1) % lengths_.size(); }
 
-    QPointF At(QPointF s, QPointF t, double d) const {
-        if (pos_ >= d) return t;
-        const double f = pos_ / d;
+    // Jumps over whole periods of the pattern to shortly before `bis` (measured from s) and
+    // makes that point the segment's start. Every pattern has an even number of lengths, so a
+    // period ends in the state it began with and the dashes after the jump keep their places.
+    // What lies after the new start is kept as lengths from it, never as far-away positions,
+    // so the walk stays short and exact however far the line runs; the visible part is at
+    // most the window's diagonal long.
+    void Jump(QPointF& s, QPointF t, double& d, double bis, double& b) {
+        const double rest = bis - pos_;
+        if (!(rest > 2 * period_)) return;
+        const double uebrig = period_ + std::fmod(rest, period_);
+        const double sprung = bis - uebrig;
+        Flush();
+        s = PointAt(s, t, d, sprung);
+        b = uebrig + std::min(b - bis, diagonal_);
+        d = uebrig + (d - bis);
+        pos_ = 0;
+        cur_ = s;
+    }
+
+    static QPointF PointAt(QPointF s, QPointF t, double d, double at) {
+        const double f = at / d;
         return {s.x() + std::nearbyint((t.x() - s.x()) * f),
                 s.y() + std::nearbyint((t.y() - s.y()) * f)};
+    }
+
+    QPointF At(QPointF s, QPointF t, double d) const {
+        return pos_ >= d ? t : PointAt(s, t, d, pos_);
     }
 
     // Draws (or moves) from the current position to the point at pos_ with the given state.
@@ -87,6 +143,9 @@ private:
 
     const std::vector<double>& lengths_;
     bool twoColour_;
+    std::optional<QRectF> window_;
+    double period_ = 0;
+    double diagonal_ = std::numeric_limits<double>::infinity();
     size_t k_ = 0;
     double pos_ = 0;
     bool state_ = true;
@@ -99,16 +158,26 @@ private:
 } // namespace
 
 TPatternRuns WalkPattern(const QPolygonF& pixels, const std::vector<double>& lengths,
-                         bool twoColour) {
+                         bool twoColour, const std::optional<QRectF>& window) {
     if (lengths.empty()) return {};
-    TPatternWalker walker(lengths, twoColour);
+    TPatternWalker walker(lengths, twoColour, window);
     for (qsizetype i = 0; i + 1 < pixels.size(); ++i) walker.Segment(pixels[i], pixels[i + 1]);
     return walker.Take();
 }
 
+// The device's area widened by the pen, so that a dash just outside still inks its edge.
+std::optional<QRectF> PatternWindow(const TSurface& s, int32_t w) {
+    const std::optional<QRectF> bounds = s.DeviceBounds();
+    if (!bounds) return std::nullopt;
+    const double rand = w + 2;
+    return bounds->adjusted(-rand, -rand, rand, rand);
+}
+
 void DrawPattern(TSurface& s, const QPolygonF& pixels, int32_t width, uint8_t pattern) {
     const int32_t w = ScreenPenWidth(width);
-    const TPatternRuns runs = WalkPattern(pixels, PatternLengths(pattern, w, false), false);
+    s.SetPixelMapping();
+    const TPatternRuns runs =
+        WalkPattern(pixels, PatternLengths(pattern, w, false), false, PatternWindow(s, w));
     TPen pen = s.Pen();
     pen.width = w;
     s.SetPen(pen);
@@ -119,7 +188,9 @@ void DrawPattern(TSurface& s, const QPolygonF& pixels, int32_t width, uint8_t pa
 void DrawPattern2(TSurface& s, const QPolygonF& pixels, int32_t width, TFarbe colour2,
                   uint8_t pattern) {
     const int32_t w = ScreenPenWidth(width);
-    const TPatternRuns runs = WalkPattern(pixels, PatternLengths(pattern, w, true), true);
+    s.SetPixelMapping();
+    const TPatternRuns runs =
+        WalkPattern(pixels, PatternLengths(pattern, w, true), true, PatternWindow(s, w));
     TPen pen = s.Pen();
     pen.width = w + 1;
     s.SetPixelMapping();

@@ -6,6 +6,7 @@
 
 #include <QPolygonF>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace torvi {
@@ -20,8 +21,11 @@ std::vector<double> PatternLengths(uint8_t pattern, int32_t w, bool twoColour);
 struct TPatternRuns {
     std::vector<QPolygonF> runs[2];
 };
+// Only the dashes that may reach `window` (pixels) are made: whole periods of the pattern
+// outside it are skipped without walking them, so a line running far beyond the page costs
+// no more than what can be seen of it, and the dashes inside keep their place.
 TPatternRuns WalkPattern(const QPolygonF& pixels, const std::vector<double>& lengths,
-                         bool twoColour);
+                         bool twoColour, const std::optional<QRectF>& window = std::nullopt);
 
 // Draws in pixel mapping with the surface's current pen colour; width in 0.1 mm.
 void DrawPattern(TSurface& s, const QPolygonF& pixels, int32_t width, uint8_t pattern);

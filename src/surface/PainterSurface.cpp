@@ -43,6 +43,15 @@ double TPainterSurface::DpiY() const {
     return painter_->device() ? painter_->device()->logicalDpiY() : 96;
 }
 
+std::optional<QRectF> TPainterSurface::DeviceBounds() const {
+    const QPaintDevice* device = painter_->device();
+    if (!device || device->width() <= 0 || device->height() <= 0) return std::nullopt;
+    bool umkehrbar = false;
+    const QTransform zurueck = painter_->combinedTransform().inverted(&umkehrbar);
+    if (!umkehrbar) return std::nullopt;
+    return zurueck.mapRect(QRectF(0, 0, device->width(), device->height()));
+}
+
 void TPainterSurface::Prepare(bool stroke, bool fill) {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setPen(stroke ? ToQPen(Pen(), DevicePenWidth()) : QPen(Qt::NoPen));

@@ -18,6 +18,7 @@ public:
 
     double DpiX() const override;
     double DpiY() const override;
+    std::optional<QRectF> DeviceBounds() const override;
     QPainter& Painter() { return *painter_; }
 
 protected:

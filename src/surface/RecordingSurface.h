@@ -25,9 +25,12 @@ public:
     std::vector<TRecordedOp> ops;
     double dpiX = 96, dpiY = 96;
     bool canTransformImages = true;
+    // The device's area, as a window or a picture would have; none by default.
+    std::optional<QRectF> bounds;
 
     double DpiX() const override { return dpiX; }
     double DpiY() const override { return dpiY; }
+    std::optional<QRectF> DeviceBounds() const override { return bounds; }
     // The recorded ops of one type.
     std::vector<TRecordedOp> OfType(TRecordedOp::Type t) const;
 

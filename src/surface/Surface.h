@@ -149,6 +149,9 @@ public:
     // Device.
     virtual double DpiX() const = 0;
     virtual double DpiY() const = 0;
+    // The area drawing can reach, in device coordinates (those of the pixel mapping); none
+    // when the surface has no bounds (everything drawn is kept).
+    virtual std::optional<QRectF> DeviceBounds() const { return std::nullopt; }
 
 protected:
     virtual void DoLine(QPointF a, QPointF b) = 0;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace torvi {
 namespace {
@@ -131,6 +132,49 @@ TEST_F(LineDraw, RepeatedPointsDoNotBreakThePattern) {
     const auto a = WalkPattern(plain, lengths, false);
     const auto b = WalkPattern(repeated, lengths, false);
     EXPECT_EQ(a.runs[0], b.runs[0]);
+}
+
+// A line that runs far beyond the device: only the dashes that can be seen are made, and they
+// lie exactly where walking the whole line puts them.
+TEST_F(LineDraw, APatternOutsideTheDeviceIsSkippedWithoutMovingTheDashesInside) {
+    const QRectF window(0, 0, 800, 600);
+    const QPolygonF lang({{-200003, 300}, {500, 300}, {500, 150001}, {-7, 150001}, {-7, 200}});
+    auto sichtbar = [&](const std::vector<QPolygonF>& runs) {
+        std::vector<QPolygonF> innen;
+        for (const QPolygonF& r : runs)
+            if (r.boundingRect().adjusted(-1, -1, 1, 1).intersects(window)) innen.push_back(r);
+        return innen;
+    };
+    for (uint8_t muster = 1; muster < kLinePatternCount; ++muster)
+        for (bool zweifarbig : {false, true}) {
+            const auto lengths = PatternLengths(muster, 2, zweifarbig);
+            const auto ganz = WalkPattern(lang, lengths, zweifarbig);
+            const auto begrenzt = WalkPattern(lang, lengths, zweifarbig, window);
+            for (int farbe = 0; farbe < 2; ++farbe) {
+                EXPECT_EQ(sichtbar(begrenzt.runs[farbe]), sichtbar(ganz.runs[farbe]))
+                    << int(muster) << " " << zweifarbig << " colour " << farbe;
+                EXPECT_LT(begrenzt.runs[farbe].size(), 600u) << int(muster);
+            }
+            EXPECT_FALSE(sichtbar(begrenzt.runs[0]).empty());
+        }
+}
+
+TEST_F(LineDraw, FarAwayAndBrokenPointsEndTheWalk) {
+    const auto lengths = PatternLengths(1, 0, false);
+    const QRectF window(0, 0, 800, 600);
+    // Astronomic coordinates, as a damaged file may hold: a short walk, whatever it shows.
+    const auto weit =
+        WalkPattern(QPolygonF({{-1e30, 10}, {1e30, 10}, {1e30, -1e30}}), lengths, false, window);
+    EXPECT_LT(weit.runs[0].size(), 1000u);
+    // Far, but not beyond what a float keeps exactly: the visible part is dashed.
+    const auto fern = WalkPattern(QPolygonF({{-3e7, 10}, {3e7, 10}}), lengths, false, window);
+    EXPECT_GT(fern.runs[0].size(), 100u);
+    EXPECT_LT(fern.runs[0].size(), 1000u);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto kaputt =
+        WalkPattern(QPolygonF({{0, 0}, {inf, 0}, {nan, 5}, {0, 5}, {40, 5}}), lengths, false);
+    EXPECT_FALSE(kaputt.runs[0].empty()); // the finite segment at the end is drawn
 }
 
 TEST_F(LineDraw, PatternTablesScaleWithThePenWidth) {

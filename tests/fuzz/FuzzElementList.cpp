@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     TRecordingSurface s;
+    s.bounds = QRectF(0, 0, 2000, 1400); // a screen's worth, as every real device has bounds
     s.SetMapping({0.5, 0.5, 0, 0});
     Shared().ViewTransform = {0.5, 0.5, 0, 0};
     TByteWriter w;

@@ -3,6 +3,7 @@
 #include "surface/RecordingSurface.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace torvi {
@@ -15,6 +16,17 @@ TEST(Surface, MappingConvertsBothWays) {
     EXPECT_EQ(s.ToLogical(QPointF(105, 280)), QPointF(10, 10));
     s.SetPixelMapping(3, 4);
     EXPECT_EQ(s.ToDevice(QPointF(1, 1)), QPointF(4, 5));
+}
+
+// What a surface can reach, in the coordinates its figures arrive in: a painter that was
+// moved (as a scrolled view moves it) moves the area the other way.
+TEST(Surface, DeviceBoundsFollowThePaintersTransform) {
+    QImage bild(200, 100, QImage::Format_RGB32);
+    QPainter p(&bild);
+    p.translate(50, 20);
+    TPainterSurface s(p);
+    EXPECT_EQ(s.DeviceBounds(), QRectF(-50, -20, 200, 100));
+    EXPECT_EQ(TRecordingSurface().DeviceBounds(), std::nullopt);
 }
 
 TEST(Surface, RegionsUniteWithoutCancellingOverlaps) {
