@@ -11,7 +11,8 @@
 namespace torvi {
 
 std::vector<double> PatternLengths(uint8_t pattern, int32_t w, bool twoColour) {
-    const double u = w + 1;
+    // A negative width (from a damaged file) draws like the thinnest line.
+    const double u = double(std::max(w, 0)) + 1;
     // Rows by pattern index 1..6, in units of u (a 0 entry stands for one pixel).
     static const std::vector<double> kSingle[] = {{1, 2}, {5, 2}, {1, 2, 5, 2}, {1, 2, 1, 2, 5, 2},
                                                   {0, 1}, {0, 2}};
@@ -62,6 +63,9 @@ public:
         // to walk.
         if (!(d > 0) || !std::isfinite(d)) return;
         auto [a, b] = window_ ? InsideWindow(s, t, d, *window_) : std::pair{0.0, d};
+        // No part inside the window is longer than its diagonal; on a segment of astronomic
+        // length the computed end could lie far beyond it.
+        b = std::min(b, a + diagonal_);
         cur_ = s;
         Jump(s, t, d, a, b);
         for (;;) {
@@ -159,7 +163,10 @@ private:
 
 TPatternRuns WalkPattern(const QPolygonF& pixels, const std::vector<double>& lengths,
                          bool twoColour, const std::optional<QRectF>& window) {
-    if (lengths.empty()) return {};
+    // A length that is not positive would never carry the walk to the end of a segment.
+    if (lengths.empty() ||
+        !std::all_of(lengths.begin(), lengths.end(), [](double l) { return l > 0 && l < 1e300; }))
+        return {};
     TPatternWalker walker(lengths, twoColour, window);
     for (qsizetype i = 0; i + 1 < pixels.size(); ++i) walker.Segment(pixels[i], pixels[i + 1]);
     return walker.Take();
@@ -169,7 +176,7 @@ TPatternRuns WalkPattern(const QPolygonF& pixels, const std::vector<double>& len
 std::optional<QRectF> PatternWindow(const TSurface& s, int32_t w) {
     const std::optional<QRectF> bounds = s.DeviceBounds();
     if (!bounds) return std::nullopt;
-    const double rand = w + 2;
+    const double rand = double(std::max(w, 0)) + 2;
     return bounds->adjusted(-rand, -rand, rand, rand);
 }
 

@@ -182,6 +182,10 @@ TEST_F(LineDraw, PatternTablesScaleWithThePenWidth) {
     EXPECT_EQ(PatternLengths(1, 3, false), (std::vector<double>{4, 8}));
     EXPECT_EQ(PatternLengths(4, 3, false), (std::vector<double>{4, 8, 4, 8, 20, 8}));
     EXPECT_EQ(PatternLengths(5, 3, false), (std::vector<double>{1, 4}));
+    // A negative width, as a damaged file may give, draws as the thinnest line does.
+    EXPECT_EQ(PatternLengths(2, -7, false), PatternLengths(2, 0, false));
+    EXPECT_EQ(PatternLengths(2, INT32_MIN, true), PatternLengths(2, 0, true));
+    EXPECT_EQ(PatternLengths(1, INT32_MAX, false)[0], double(INT32_MAX) + 1);
     EXPECT_EQ(PatternLengths(2, 3, true), (std::vector<double>{24, 8}));
     EXPECT_EQ(PatternLengths(6, 3, true), (std::vector<double>{4, 8}));
     EXPECT_TRUE(PatternLengths(0, 3, false).empty());
