@@ -4,13 +4,17 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <algorithm>
+#include <cmath>
 
 namespace torvi {
 
 QPen ToQPen(const TPen& pen, double deviceWidth) {
     if (pen.style == TPenStyle::Clear) return QPen(Qt::NoPen);
     QPen p(ToQColor(pen.color));
-    p.setWidthF(deviceWidth <= 1 ? 0 : deviceWidth);
+    // Widths from damaged files may be NaN or beyond any device; a pen wider than a million
+    // pixels already covers every picture.
+    p.setWidthF(std::isfinite(deviceWidth) && deviceWidth > 1 ? std::min(deviceWidth, 1e6) : 0);
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                                Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
     p.setStyle(kStyles[static_cast<int>(pen.style)]);
