@@ -128,11 +128,8 @@ TRechteckI TBezier::GetScreenRect(const TSurface& s) const {
     // The curve stays inside its control points; line ends may reach beyond them.
     const TRechteckF b = PointAndEndBounds();
     const double grow = PenWidth / 2.0 + HitTolerance(s, true) + PenWidth;
-    const QPointF a = s.ToDevice(QPointF(b.x1 - grow, b.y1 - grow));
-    const QPointF c = s.ToDevice(QPointF(b.x2 + grow, b.y2 + grow));
-    return NormRect(
-        {static_cast<int32_t>(std::floor(a.x())), static_cast<int32_t>(std::floor(a.y())),
-         static_cast<int32_t>(std::ceil(c.x())), static_cast<int32_t>(std::ceil(c.y()))});
+    return DeviceRectCovering(s, QPointF(b.x1 - grow, b.y1 - grow),
+                              QPointF(b.x2 + grow, b.y2 + grow));
 }
 
 bool TBezier::SnapToPoint(TPunkt& p) {

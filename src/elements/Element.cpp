@@ -32,13 +32,7 @@ TRechteckF TElement::GetBounds() const {
 }
 
 TRechteckI TElement::GetScreenRect(const TSurface& s) const {
-    const TRechteckI r = RoundRect(GetBounds());
-    const int32_t grow = HitTolerance(s, true) + PenWidth;
-    const QPointF a = s.ToDevice(QPointF(r.x1 - grow, r.y1 - grow));
-    const QPointF b = s.ToDevice(QPointF(r.x2 + grow, r.y2 + grow));
-    return NormRect(
-        {static_cast<int32_t>(std::floor(a.x())), static_cast<int32_t>(std::floor(a.y())),
-         static_cast<int32_t>(std::ceil(b.x())), static_cast<int32_t>(std::ceil(b.y()))});
+    return ScreenRectAround(s, GetBounds(), double(HitTolerance(s, true)) + PenWidth);
 }
 
 void TElement::AddHandles(std::vector<TPunkt*>& handles) {

@@ -31,13 +31,21 @@ int32_t HitTolerance(const TSurface& s, bool wide) {
     return l1 - l0 + 1;
 }
 
-TRechteckI ScreenRectAround(const TSurface& s, const TRechteckF& bounds, int32_t grow) {
+TRechteckI DeviceRectCovering(const TSurface& s, QPointF links, QPointF rechts) {
+    // Far-away elements (a damaged file) may lie beyond the int range: they saturate.
+    auto ganz = [](double v) {
+        return std::isnan(v) ? 0 : int32_t(std::clamp(v, -2147483648.0, 2147483647.0));
+    };
+    const QPointF a = s.ToDevice(links);
+    const QPointF b = s.ToDevice(rechts);
+    return NormRect({ganz(std::floor(a.x())), ganz(std::floor(a.y())), ganz(std::ceil(b.x())),
+                     ganz(std::ceil(b.y()))});
+}
+
+TRechteckI ScreenRectAround(const TSurface& s, const TRechteckF& bounds, double grow) {
     const TRechteckI r = RoundRect(bounds);
-    const QPointF a = s.ToDevice(QPointF(r.x1 - grow, r.y1 - grow));
-    const QPointF b = s.ToDevice(QPointF(r.x2 + grow, r.y2 + grow));
-    return NormRect(
-        {static_cast<int32_t>(std::floor(a.x())), static_cast<int32_t>(std::floor(a.y())),
-         static_cast<int32_t>(std::ceil(b.x())), static_cast<int32_t>(std::ceil(b.y()))});
+    return DeviceRectCovering(s, QPointF(r.x1 - grow, r.y1 - grow),
+                              QPointF(r.x2 + grow, r.y2 + grow));
 }
 
 } // namespace torvi

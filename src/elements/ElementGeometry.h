@@ -36,8 +36,10 @@ QPolygonF LogicalOf(std::span<const TPunkt> points);
 double DeviceToUnits(const TSurface& s, int n);
 // Hit tolerance in logical units: two device pixels plus one unit; wide adds 18 units.
 int32_t HitTolerance(const TSurface& s, bool wide);
+// The device pixels that cover the logical rectangle from `links` to `rechts`.
+TRechteckI DeviceRectCovering(const TSurface& s, QPointF links, QPointF rechts);
 // The repaint area of bounds (rounded to whole units) grown by grow units on every side, in
 // device pixels.
-TRechteckI ScreenRectAround(const TSurface& s, const TRechteckF& bounds, int32_t grow);
+TRechteckI ScreenRectAround(const TSurface& s, const TRechteckF& bounds, double grow);
 
 } // namespace torvi

@@ -30,7 +30,7 @@ void TLoetpunkt::Draw(TSurface& s) {
     const int32_t r = ScreenPenWidth(Radius);
     // The far corner lies one pixel out: the ellipse covers the pixels up to it, exclusive.
     const QPointF a(RoundEven(c.x - r), RoundEven(c.y - r));
-    const QPointF b(RoundEven(c.x + r) + 1, RoundEven(c.y + r) + 1);
+    const QPointF b(RoundEven(c.x + r) + 1.0, RoundEven(c.y + r) + 1.0);
     TPath path;
     path.Ellipse(QRectF(a, b));
     StrokeFill(s, path);

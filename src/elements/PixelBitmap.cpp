@@ -190,13 +190,7 @@ TRechteckF TPixelBitmap::GetBounds() const {
 }
 
 TRechteckI TPixelBitmap::GetScreenRect(const TSurface& s) const {
-    const TRechteckI r = RoundRect(GetBounds());
-    const int32_t grow = HitTolerance(s, true);
-    const QPointF a = s.ToDevice(QPointF(r.x1 - grow, r.y1 - grow));
-    const QPointF b = s.ToDevice(QPointF(r.x2 + grow, r.y2 + grow));
-    return NormRect(
-        {static_cast<int32_t>(std::floor(a.x())), static_cast<int32_t>(std::floor(a.y())),
-         static_cast<int32_t>(std::ceil(b.x())), static_cast<int32_t>(std::ceil(b.y()))});
+    return ScreenRectAround(s, GetBounds(), HitTolerance(s, true));
 }
 
 void TPixelBitmap::RotateAbout(TPunkt c, double angle) {

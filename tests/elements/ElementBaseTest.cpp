@@ -1,7 +1,10 @@
 // The factory, the common behaviour of all kinds and copies through the record.
+#include "elements/Bezier.h"
 #include "elements/ElementList.h"
+#include "elements/Loetpunkt.h"
 #include "elements/Polygon.h"
 #include "elements/Polyline.h"
+#include "surface/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,34 @@ TEST(ElementBase, FactoryUsesTheLowSevenBitsAndRefusesOtherCodes) {
     EXPECT_EQ(CreateElement(0)->Kind, ElementKind::Linie);
     EXPECT_EQ(CreateElement(13), nullptr);
     EXPECT_EQ(CreateElement(0x7F), nullptr);
+}
+
+// A damaged file may place elements near the float range: their repaint area saturates at the
+// int range instead of overflowing, and drawing them ends.
+TEST(ElementBase, FarAwayElementsHaveASaturatedScreenRectAndDraw) {
+    const float weit = 3e38f;
+    std::vector<std::unique_ptr<TElement>> elemente;
+    auto linie = std::make_unique<TPolyline>();
+    linie->Punkte = {{-weit, -weit}, {weit, weit}};
+    linie->PenWidth = INT32_MAX;
+    linie->LineStyle = 3;
+    elemente.push_back(std::move(linie));
+    auto kurve = std::make_unique<TBezier>();
+    kurve->Punkte = {{-weit, 0}, {0, weit}, {weit, 0}, {0, -weit}};
+    elemente.push_back(std::move(kurve));
+    auto punkt = std::make_unique<TLoetpunkt>();
+    punkt->Mittelpunkt = {weit, weit};
+    elemente.push_back(std::move(punkt));
+    TRecordingSurface s;
+    s.bounds = QRectF(0, 0, 800, 600);
+    Shared().ViewTransform = {3, 3, 0, 0};
+    for (auto& e : elemente) {
+        const TRechteckI r = e->GetScreenRect(s);
+        EXPECT_LE(r.x1, r.x2) << int(e->Kind);
+        EXPECT_LE(r.y1, r.y2) << int(e->Kind);
+        e->Draw(s);
+    }
+    Shared().ViewTransform = {};
 }
 
 TEST(ElementBase, NewElementsTakeTheCurrentDefaults) {
