@@ -44,7 +44,8 @@ TRechteckF TLoetpunkt::GetBounds() const {
 
 TRegion TLoetpunkt::HitRegion(TSurface& s, bool wide) {
     const TRechteckI b = RoundRect(GetBounds());
-    const int32_t grow = HitTolerance(s, wide) + RoundEven(PenWidth / 2.0);
+    // In doubles: a far-away dot or a wild width (a damaged file) must not overflow.
+    const double grow = double(HitTolerance(s, wide)) + RoundEven(PenWidth / 2.0);
     const QPointF a = s.ToDevice(QPointF(b.x1 - grow, b.y1 - grow));
     const QPointF z = s.ToDevice(QPointF(b.x2 + grow, b.y2 + grow));
     return TRegion::FromEllipse(QRectF(a, z).normalized());

@@ -26,12 +26,14 @@ TRegion SegmentBand(const TSurface& s, TPunkt pf, TPunkt qf, int32_t a) {
     const TIntPunkt q = RoundPoint(qf);
     // The band's corners are offset across the segment's direction, so the sign depends on
     // whether the segment rises or falls.
-    const int32_t d = ((q.x < p.x) != (q.y < p.y)) ? a : -a;
+    // In doubles: a far-away point or a wild width (a damaged file) must not overflow.
+    const double w = a;
+    const double d = ((q.x < p.x) != (q.y < p.y)) ? w : -w;
     auto dev = [&](double x, double y) { return s.ToDevice(QPointF(x, y)); };
-    TRegion r = TRegion::FromPolygon(QPolygonF({dev(p.x - a, p.y - d), dev(p.x + a, p.y + d),
-                                                dev(q.x + a, q.y + d), dev(q.x - a, q.y - d)}));
+    TRegion r = TRegion::FromPolygon(QPolygonF({dev(p.x - w, p.y - d), dev(p.x + w, p.y + d),
+                                                dev(q.x + w, q.y + d), dev(q.x - w, q.y - d)}));
     auto square = [&](TIntPunkt c) {
-        return TRegion::FromRect(QRectF(dev(c.x - a, c.y - a), dev(c.x + a, c.y + a)));
+        return TRegion::FromRect(QRectF(dev(c.x - w, c.y - w), dev(c.x + w, c.y + w)));
     };
     r.Unite(square(p));
     r.Unite(square(q));
