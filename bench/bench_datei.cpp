@@ -17,12 +17,6 @@
 namespace torvi {
 namespace {
 
-class TStill : public TRueckfragen {
-public:
-    void Meldung(TMeldungsArt, const QString&) override {}
-    bool Frage(const QString&) override { return false; }
-};
-
 constexpr int kSeiten = 100;
 constexpr int kElementeJeSeite = 1000;
 constexpr int kElementeGrosseSeite = 10000;
@@ -87,7 +81,7 @@ QTemporaryDir& Ordner() {
 void BM_Speichern(benchmark::State& state) {
     TDokument& d = GrossesDokument();
     const QString datei = Ordner().filePath("gross.trv");
-    TStill still;
+    TFesteAntworten still;
     for (auto _ : state)
         if (!DateiSpeichern(d, datei, TDateiArt::Dokument, still))
             state.SkipWithError("not written");
@@ -98,7 +92,7 @@ BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Laden(benchmark::State& state) {
     TDokument& quelle = GrossesDokument();
     const QString datei = Ordner().filePath("laden.trv");
-    TStill still;
+    TFesteAntworten still;
     if (!DateiSpeichern(quelle, datei, TDateiArt::Dokument, still)) {
         state.SkipWithError("not written");
         return;
@@ -122,7 +116,7 @@ void BM_Rendern150dpi(benchmark::State& state) {
     if (seite.Elemente.size() != size_t(kElementeGrosseSeite)) state.SkipWithError("elements");
     // Keeps the page as a document, so that the command-line tool can be timed on it too.
     const QString ablage = qEnvironmentVariable("TORVI_BENCH_SEITE");
-    TStill still;
+    TFesteAntworten still;
     if (!ablage.isEmpty() && !DateiSpeichern(d, ablage, TDateiArt::Dokument, still))
         state.SkipWithError("page document not written");
     for (auto _ : state) {

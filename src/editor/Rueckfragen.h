@@ -16,4 +16,18 @@ public:
     virtual bool Frage(const QString& text) = 0;
 };
 
+// Work without a user (the command-line tool, benchmarks, fuzzing): every question gets the
+// same answer and only the last message is kept, for a caller that wants to report it.
+class TFesteAntworten : public TRueckfragen {
+public:
+    explicit TFesteAntworten(bool ja = false) : ja_(ja) {}
+    void Meldung(TMeldungsArt, const QString& text) override { letzteMeldung = text; }
+    bool Frage(const QString&) override { return ja_; }
+
+    QString letzteMeldung;
+
+private:
+    bool ja_;
+};
+
 } // namespace torvi

@@ -13,16 +13,6 @@ namespace {
 
 using namespace torvi;
 
-class TAntworten : public TRueckfragen {
-public:
-    explicit TAntworten(bool ja) : ja_(ja) {}
-    void Meldung(TMeldungsArt, const QString&) override {}
-    bool Frage(const QString&) override { return ja_; }
-
-private:
-    bool ja_;
-};
-
 void Fehler(const char* was) {
     std::fprintf(stderr, "%s\n", was);
     std::abort();
@@ -66,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int art = data[0] % 4;
-    TAntworten rf((data[0] & 4) != 0);
+    TFesteAntworten rf((data[0] & 4) != 0);
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     QByteArray wieder;
     try {

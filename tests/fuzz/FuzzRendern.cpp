@@ -13,12 +13,6 @@ namespace {
 
 using namespace torvi;
 
-class TStill : public TRueckfragen {
-public:
-    void Meldung(TMeldungsArt, const QString&) override {}
-    bool Frage(const QString&) override { return true; }
-};
-
 // Drawn at up to 150 dpi with the longer side at most 600 pixels: small pictures keep the
 // fuzzer fast while the elements still meet a real painter.
 void Zeichnen(TEditor& seite) {
@@ -36,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    TStill still;
+    TFesteAntworten still(true);
     try {
         if (data[0] % 4 == 3) {
             TEditor seite;

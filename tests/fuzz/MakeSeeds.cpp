@@ -16,12 +16,6 @@ namespace {
 
 using namespace torvi;
 
-class TStill : public TRueckfragen {
-public:
-    void Meldung(TMeldungsArt, const QString&) override {}
-    bool Frage(const QString&) override { return false; }
-};
-
 bool Schreibe(const QString& pfad, char art, const QByteArray& bytes) {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly) && f.putChar(art) && f.write(bytes) == bytes.size();

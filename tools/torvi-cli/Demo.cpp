@@ -53,14 +53,6 @@ float BuildDemoPage(TElementList& page) {
     return top;
 }
 
-// Collects the file layer's messages instead of showing them.
-class TStilleRueckfragen : public TRueckfragen {
-public:
-    QString letzte;
-    void Meldung(TMeldungsArt, const QString& text) override { letzte = text; }
-    bool Frage(const QString&) override { return false; }
-};
-
 } // namespace
 
 bool WriteDemoDocument(const QString& path, QString& error) {
@@ -76,10 +68,10 @@ bool WriteDemoDocument(const QString& path, QString& error) {
     const QByteArray bytes = w.Data();
     TByteReader r(bytes);
     page.LeseElemente(r); // connected to the page like elements read from a file
-    TStilleRueckfragen fragen;
+    TFesteAntworten fragen;
     if (!DateiSpeichern(d, path, TDateiArt::Dokument, fragen)) {
-        error =
-            fragen.letzte.isEmpty() ? QStringLiteral("cannot write %1").arg(path) : fragen.letzte;
+        error = fragen.letzteMeldung.isEmpty() ? QStringLiteral("cannot write %1").arg(path)
+                                               : fragen.letzteMeldung;
         return false;
     }
     return true;
