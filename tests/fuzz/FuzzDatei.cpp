@@ -4,7 +4,6 @@
 #include "editor/Dokument.h"
 #include "io/Datei.h"
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,13 +44,6 @@ QByteArray Lesen(int art, const QByteArray& bytes, TRueckfragen& rf) {
 }
 
 } // namespace
-
-// Texts measure and outline with the platform's fonts, as in the program; the seed runner starts
-// its own application instead.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

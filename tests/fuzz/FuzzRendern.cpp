@@ -5,7 +5,6 @@
 #include "editor/Dokument.h"
 #include "io/Datei.h"
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdint>
 
@@ -21,11 +20,6 @@ void Zeichnen(TEditor& seite) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
