@@ -76,6 +76,14 @@ class Form1Test : public QObject {
     }
     QString Pfad(const char* name) const { return ordner_.filePath(QString::fromLatin1(name)); }
 
+    // A one-page document whose page has that name, saved to `datei` through the window.
+    void EinBlattAblegen(const QString& datei, const QString& blatt) {
+        auto f = Fenster();
+        f->Dokument().Aktiv()->BlattName = blatt;
+        skript_.dateien = {datei};
+        QVERIFY(f->SpeichernUnter());
+    }
+
     // A window with pages "A", "B", "C" and "B" selected.
     std::unique_ptr<TForm1> DreiSeiten() {
         auto f = Fenster();
@@ -293,12 +301,7 @@ private slots:
     // ends the start picture. Until then the page is hidden.
     void SplashTimerOeffnetNachDemErstenZeigen() {
         const QString datei = Pfad("start.trv");
-        {
-            auto f = Fenster();
-            f->Dokument().Aktiv()->BlattName = QStringLiteral("Vom Start");
-            skript_.dateien = {datei};
-            QVERIFY(f->SpeichernUnter());
-        }
+        EinBlattAblegen(datei, QStringLiteral("Vom Start"));
         auto f = Fenster();
         f->SetzeStartDatei(datei);
         int ende = 0;
@@ -584,12 +587,7 @@ private slots:
     // The command line's words arrive joined by spaces; a name that is no file opens nothing.
     void StartOeffnetDieDateiDerKommandozeile() {
         const QString datei = Pfad("mein plan.trv");
-        {
-            auto f = Fenster();
-            f->Dokument().Aktiv()->BlattName = QStringLiteral("Erstes");
-            skript_.dateien = {datei};
-            QVERIFY(f->SpeichernUnter());
-        }
+        EinBlattAblegen(datei, QStringLiteral("Erstes"));
         auto f = Fenster();
         f->Start(datei);
         QCOMPARE(Namen(*f), QStringList{"Erstes"});
