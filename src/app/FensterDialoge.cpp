@@ -18,6 +18,9 @@ public:
     explicit TStandardDialoge(QWidget* fenster) : fenster_(fenster), meldungen_(fenster) {}
 
     void Meldung(TMeldungsArt art, const QString& text) override { meldungen_.Meldung(art, text); }
+    void MeldungMitDetails(TMeldungsArt art, const QString& text, const QString& details) override {
+        meldungen_.MeldungMitDetails(art, text, details);
+    }
     bool Frage(const QString& text) override { return meldungen_.Frage(text); }
 
     TAntwort JaNeinAbbrechen(const QString& text) override {

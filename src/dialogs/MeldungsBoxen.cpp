@@ -35,6 +35,13 @@ void TMeldungsBoxen::Meldung(TMeldungsArt art, const QString& text) {
     box.exec();
 }
 
+void TMeldungsBoxen::MeldungMitDetails(TMeldungsArt art, const QString& text,
+                                       const QString& details) {
+    QMessageBox box(Symbol(art), kTitel, Zeilen(text), QMessageBox::Ok, parent_);
+    box.setDetailedText(details);
+    box.exec();
+}
+
 bool TMeldungsBoxen::Frage(const QString& text) {
     QMessageBox box(QMessageBox::Question, kTitel, Zeilen(text), QMessageBox::Yes | QMessageBox::No,
                     parent_);

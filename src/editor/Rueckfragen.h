@@ -12,6 +12,12 @@ class TRueckfragen {
 public:
     virtual ~TRueckfragen() = default;
     virtual void Meldung(TMeldungsArt art, const QString& text) = 0;
+    // A message whose technical detail (a damaged file's fault and offset) is not for the
+    // message itself: a window shows it behind a details button. Without one it is dropped.
+    virtual void MeldungMitDetails(TMeldungsArt art, const QString& text, const QString& details) {
+        (void)details;
+        Meldung(art, text);
+    }
     // A yes/no question; true for yes.
     virtual bool Frage(const QString& text) = 0;
 };

@@ -486,8 +486,12 @@ void TText::Load(TByteReader& r) {
     else
         LoadCurrent(r);
     // A placeholder shows what the document it is read into says (its page number, its
-    // variables), not what the writing document said.
-    if (OnTextAufloesen && HasPlaceholder(Text)) Anzeigetext = ResolvedText(Text);
+    // variables), not what the writing document said. Records before version 62 kept no shown
+    // text for a component's identifier: it gets the page number the document's option asks
+    // for here, or it would show without it until edited.
+    const bool gezeigtGelesen = Shared().ReadVersion >= 62;
+    if (OnTextAufloesen && (HasPlaceholder(Text) || (Bauteiltext && !gezeigtGelesen)))
+        Anzeigetext = OnTextAufloesen(Text).left(kMaxTextLength);
     UmrisseVeraltet = true;
 }
 

@@ -483,9 +483,12 @@ void MeldeKennung(const QString& datei, TRueckfragen& rueckfragen) {
                         QFileInfo(datei).fileName() + Tr3(texte::kKeineTorviDatei));
 }
 
+// The message in the user's language; what exactly was wrong, in the reader's own words, goes
+// into the details.
 void MeldeSchaden(const QString& datei, const TReadError& e, TRueckfragen& rueckfragen) {
-    rueckfragen.Meldung(TMeldungsArt::Fehler,
-                        Tr3(texte::kDateiBeschaedigt).arg(datei, QString::fromStdString(e.what())));
+    rueckfragen.MeldungMitDetails(TMeldungsArt::Fehler,
+                                  Tr3(texte::kDateiBeschaedigt).arg(datei).arg(e.Offset()),
+                                  QString::fromStdString(e.what()));
 }
 
 void LadeDokument(TDokument& d, const QString& datei, const QByteArray& bytes,

@@ -13,10 +13,11 @@ inline constexpr TText3 kDateiNichtGeschrieben{"Die Datei \"%1\" kann nicht gesc
 inline constexpr TText3 kKeineTorviDatei{" ist keine Torvi Datei",
                                          " has not the Torvi file format.",
                                          " n´est pas un fichier au format Torvi."};
-// %1: the file name with its folder, %2: what is wrong (offset included).
-inline constexpr TText3 kDateiBeschaedigt{"Die Datei \"%1\" kann nicht gelesen werden: %2",
-                                          "The file \"%1\" can not be read: %2",
-                                          "Le fichier \"%1\" n´a pas pu être lu : %2"};
+// %1: the file name with its folder, %2: the byte offset where the fault was found.
+inline constexpr TText3 kDateiBeschaedigt{
+    "Die Datei \"%1\" kann nicht gelesen werden: die Datei ist beschädigt (Byte %2).",
+    "The file \"%1\" can not be read: the file is damaged (byte %2).",
+    "Le fichier \"%1\" n´a pas pu être lu : le fichier est endommagé (octet %2)."};
 // %1: the file name with its folder.
 inline constexpr TText3 kDateiNichtGeoeffnet{"Die Datei \"%1\" kann nicht geöffnet werden.",
                                              "The file \"%1\" can not be opened.",

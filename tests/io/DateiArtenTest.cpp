@@ -385,6 +385,30 @@ TEST(AlteDateien, Version60DocumentHasVariablesAndOriginsAndItsOptionsAfterTheLa
     EXPECT_TRUE(skript.fragen.empty());
 }
 
+// The page-number option of an old document is stored after its pages: its components'
+// identifiers show the page number, whether the component numbers itself or not, and keep
+// showing it once the document was written at the current version and read again.
+TEST(AlteDateien, OldDocumentWithPageNumbersShowsThemInIdentifiers) {
+    const auto bezeichner = [](const TDokument& d) {
+        QStringList aus;
+        for (const auto& e : d.Seiten.at(0)->Elemente)
+            aus << static_cast<const TBauteil&>(*e).BezeichnerText->Anzeigetext;
+        return aus;
+    };
+    for (const bool vorher : {false, true}) {
+        SCOPED_TRACE(vorher ? "option on before" : "option off before");
+        TDokument d;
+        d.PageNoBauteile = vorher;
+        TSkript skript;
+        ASSERT_EQ(LeseDokument(alt::Dokument59MitBauteilen(), d, skript), 59);
+        EXPECT_TRUE(d.PageNoBauteile);
+        EXPECT_EQ(bezeichner(d), QStringList({"1R5", "1R7"}));
+        TDokument wieder;
+        ASSERT_EQ(LeseDokument(DokumentBytes(d), wieder, skript), 63);
+        EXPECT_EQ(bezeichner(wieder), QStringList({"1R5", "1R7"}));
+    }
+}
+
 TEST(AlteDateien, Version45DocumentKeepsTheOptionsInEffect) {
     TDokument d;
     d.PageNoBauteile = true;

@@ -3,6 +3,7 @@
 #include "DateiFixture.h"
 
 #include "text/DokumentTexte.h"
+#include "text/Sprache.h"
 
 #include <QSaveFile>
 #include <csignal>
@@ -81,7 +82,7 @@ TEST_F(DateiFehler, DamagedFilesNameTheFileAndTheFault) {
         {"variable count too large", mit(11, RecordBytes().i32(100000)), "user variables"},
         {"variable longer than 250", mit(15, RecordBytes().i32(251)), "outside 0..250"},
         {"length byte disagrees", mit(19, "\x05"), "disagrees"},
-        {"active page beyond last", mit(vars + 2, RecordBytes().i32(5)), "active page 5"},
+        {"active page beyond last", mit(vars + 2, RecordBytes().i32(5)), "active page 6"},
         {"negative last page", mit(vars + 6, RecordBytes().i32(-1)), "last page"},
         {"too many pages", mit(vars + 6, RecordBytes().i32(1000000)), "more than the file"},
         {"page name too long", mit(vars + 10, "\x40"), "capacity 30"},
@@ -95,12 +96,47 @@ TEST_F(DateiFehler, DamagedFilesNameTheFileAndTheFault) {
         Vorhanden(d);
         const QByteArray vorher = Zustand(d);
         skript.meldungen.clear();
+        skript.details.clear();
         EXPECT_FALSE(DateiLaden(d, datei, TDateiArt::Dokument, skript));
         EXPECT_EQ(Zustand(d), vorher);
         ASSERT_EQ(skript.meldungen.size(), 1u);
+        // The message speaks the user's language only; the reader's words are the details.
         EXPECT_TRUE(skript.meldungen[0].contains(datei));
-        EXPECT_TRUE(skript.meldungen[0].contains(f.fehler)) << qPrintable(skript.meldungen[0]);
+        EXPECT_TRUE(skript.meldungen[0].contains("die Datei ist beschädigt (Byte "))
+            << qPrintable(skript.meldungen[0]);
+        EXPECT_FALSE(skript.meldungen[0].contains(f.fehler)) << qPrintable(skript.meldungen[0]);
+        EXPECT_TRUE(skript.details[0].contains(f.fehler)) << qPrintable(skript.details[0]);
     }
+}
+
+// The damaged-file message in each language, with the offset where the fault lies.
+TEST_F(DateiFehler, DamagedFileMessageInEveryLanguage) {
+    QByteArray b = DokumentBytes(quelle);
+    b.truncate(b.size() - 3);
+    const QString datei = Pfad("kurz.trv");
+    Schreiben(datei, b);
+    const struct {
+        int sprache;
+        const char* text;
+    } faelle[] = {
+        {0, "\" kann nicht gelesen werden: die Datei ist beschädigt (Byte "},
+        {1, "\" can not be read: the file is damaged (byte "},
+        {2, "\" n´a pas pu être lu : le fichier est endommagé (octet "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        SetSprache(f.sprache);
+        TDokument d;
+        skript.meldungen.clear();
+        skript.details.clear();
+        EXPECT_FALSE(DateiLaden(d, datei, TDateiArt::Dokument, skript));
+        ASSERT_EQ(skript.meldungen.size(), 1u);
+        EXPECT_TRUE(skript.meldungen[0].contains(QString::fromUtf8(f.text)))
+            << qPrintable(skript.meldungen[0]);
+        EXPECT_TRUE(skript.meldungen[0].endsWith(")."));
+        EXPECT_FALSE(skript.details[0].isEmpty());
+    }
+    SetSprache(0);
 }
 
 TEST_F(DateiFehler, DamagedPageAndFormFilesAddNothing) {

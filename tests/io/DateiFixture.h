@@ -19,9 +19,17 @@ namespace torvi::test {
 class TSkript : public TRueckfragen {
 public:
     std::vector<QString> meldungen;
+    std::vector<QString> details; // beside each message; empty for one without
     std::vector<QString> fragen;
     std::deque<bool> antworten;
-    void Meldung(TMeldungsArt, const QString& text) override { meldungen.push_back(text); }
+    void Meldung(TMeldungsArt, const QString& text) override {
+        meldungen.push_back(text);
+        details.emplace_back();
+    }
+    void MeldungMitDetails(TMeldungsArt, const QString& text, const QString& mehr) override {
+        meldungen.push_back(text);
+        details.push_back(mehr);
+    }
     bool Frage(const QString& text) override {
         fragen.push_back(text);
         if (antworten.empty()) return false;

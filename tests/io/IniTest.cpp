@@ -29,7 +29,7 @@ TEST(Ini, LookupInAwkwardFiles) {
         {"[General]\r\nWindowMax=0\r\n", "general", "WINDOWMAX", "0"},
         {"[General]\nWindowMax=0", "General", "WindowMax", "0"}, // LF, no final line break
         {"  [ BIBO ]  \r\n  BiboW  =  190 \t\r\n", "bibo", "biboW", "190"},
-        {"[A]\r\n K = v \r\n", " a ", " k ", "v"}, // names asked for are trimmed too
+        {"[A]\r\n K = v \r\n", " a ", " k ", "v"},          // names asked for are trimmed too
         {"[A]\r\nKey\r\n", "A", "Key", std::nullopt},       // no '=': not a key
         {"[A]\r\n;Key=1\r\n", "A", "Key", std::nullopt},    // comment
         {"[A]\r\n  ;Key=1\r\n", "A", ";Key", std::nullopt}, // comment after blanks
@@ -47,14 +47,16 @@ TEST(Ini, LookupInAwkwardFiles) {
         {"[A]\r\nK=\"x'\r\n", "A", "K", "\"x'"},
         {"[A]\r\nK=\"\r\n", "A", "K", "\""},
         {"[A]\r\nK=a ; kein Kommentar\r\n", "A", "K", "a ; kein Kommentar"},
-        {"[A]\r\nK=Gr\xf6\xdf" "e \x80\r\n", "A", "K", "Größe €"}, // Windows-1252
-        {"[A]\r\nK=\xa0x\xa0\r\n", "A", "K", "\u00a0x\u00a0"},       // no-break space is text
-        {"K=1\r\n[A]\r\n", "", "K", std::nullopt}, // lines before any section
+        {"[A]\r\nK=Gr\xf6\xdf"
+         "e \x80\r\n",
+         "A", "K", "Größe €"},                                 // Windows-1252
+        {"[A]\r\nK=\xa0x\xa0\r\n", "A", "K", "\u00a0x\u00a0"}, // no-break space is text
+        {"K=1\r\n[A]\r\n", "", "K", std::nullopt},             // lines before any section
         {"[A]\r\n[B]\r\nK=1\r\n", "A", "K", std::nullopt},
-        {"[A\r\nK=1\r\n", "A", "K", std::nullopt},          // no header without ']'
-        {"[A] Rest\r\nK=1\r\n", "A", "K", "1"},             // text after ']' ignored
-        {"[A]\r\n=nur Wert\r\n", "A", "", std::nullopt},    // no key name
-        {"[A]\r\r\nK=1\r\r\n", "A", "K", "1"},              // stray CR is a blank
+        {"[A\r\nK=1\r\n", "A", "K", std::nullopt},       // no header without ']'
+        {"[A] Rest\r\nK=1\r\n", "A", "K", "1"},          // text after ']' ignored
+        {"[A]\r\n=nur Wert\r\n", "A", "", std::nullopt}, // no key name
+        {"[A]\r\r\nK=1\r\r\n", "A", "K", "1"},           // stray CR is a blank
         {"", "A", "K", std::nullopt},
     };
     for (const Fall& f : faelle) {
@@ -72,11 +74,23 @@ TEST(Ini, IntegersReadLeadingDigitsElseTheDefault) {
         int erwartet;
     };
     const Fall faelle[] = {
-        {"12", 12},   {"-5", -5},         {"+7", 7},       {"12abc", 12},
-        {"0x10", 0},  {" 42 ", 42},       {"\"5\"", 5},    {"007", 7},
-        {"abc", 77},  {"", 77},           {"-", 77},       {"+", 77},
-        {"- 3", 77},  {"2147483647", INT_MAX},             {"-2147483648", INT_MIN},
-        {"2147483648", 77},               {"-2147483649", 77},
+        {"12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"12abc", 12},
+        {"0x10", 0},
+        {" 42 ", 42},
+        {"\"5\"", 5},
+        {"007", 7},
+        {"abc", 77},
+        {"", 77},
+        {"-", 77},
+        {"+", 77},
+        {"- 3", 77},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", 77},
+        {"-2147483649", 77},
         {"99999999999999999999999", 77},
     };
     for (const Fall& f : faelle) {
@@ -91,9 +105,9 @@ TEST(Ini, FlagsAreAnyNumberButZero) {
         const char* zeile;
         bool vorgabe, erwartet;
     };
-    const Fall faelle[] = {{"K=0", true, false},   {"K=1", false, true},   {"K=2", false, true},
-                           {"K=-1", false, true},  {"K=00", true, false},  {"K=true", false, false},
-                           {"K=true", true, true}, {"K=", true, true},     {"L=0", true, true},
+    const Fall faelle[] = {{"K=0", true, false},   {"K=1", false, true},  {"K=2", false, true},
+                           {"K=-1", false, true},  {"K=00", true, false}, {"K=true", false, false},
+                           {"K=true", true, true}, {"K=", true, true},    {"L=0", true, true},
                            {"L=0", false, false}};
     for (const Fall& f : faelle) {
         const TIniDatei ini = Aus(QByteArray("[S]\r\n") + f.zeile + "\r\n");
@@ -133,9 +147,9 @@ TEST(Ini, UnchangedFilesWriteBackByteForByte) {
 TEST(Ini, WritingChangesOnlyItsLineAndKeepsTheRestInOrder) {
     TIniDatei ini = Aus(kWildeDatei);
     ini.SchreibeBool("general", "windowMAX", false); // the first of the duplicates
-    ini.SchreibeInt("General", "WindowX", -10);        // new: after the section's last key
-    ini.Schreiben("bibo", "BIBONAME0", "Standard");   // into the last line's section
-    ini.Schreiben("Default", "LD_C1", "0");           // new section at the end
+    ini.SchreibeInt("General", "WindowX", -10);      // new: after the section's last key
+    ini.Schreiben("bibo", "BIBONAME0", "Standard");  // into the last line's section
+    ini.Schreiben("Default", "LD_C1", "0");          // new section at the end
     EXPECT_EQ(ini.Bytes(), QByteArray("; Torvi settings\r\n"
                                       "\r\n"
                                       "[General]\r\n"
@@ -185,7 +199,8 @@ TEST(Ini, ValuesAreWrittenAsGivenButOnOneLine) {
     EXPECT_EQ(zurueck.Lesen("S", "Zwei"), "erste  zweite L=3");
     EXPECT_FALSE(zurueck.HatSchluessel("S", "L"));
     EXPECT_EQ(zurueck.Lesen("S", "Text"), "Größe 5 € ? ok");
-    EXPECT_TRUE(ini.Bytes().contains("Text=Gr\xf6\xdf" "e 5 \x80 ? ok\r\n"));
+    EXPECT_TRUE(ini.Bytes().contains("Text=Gr\xf6\xdf"
+                                     "e 5 \x80 ? ok\r\n"));
     EXPECT_EQ(zurueck.Schluessel("S"), (QStringList{"Pfad", "Zwei", "Text"}));
 }
 

@@ -49,6 +49,39 @@ inline RecordBytes& Text59(RecordBytes& b, float x, float y, const char* text) {
     return b.u8(0);
 }
 
+// The body of a text as records up to version 59 kept it (no kind byte).
+inline RecordBytes& TextKoerper59(RecordBytes& b, float x, float y, const char* text) {
+    b.common(false, true, 1, 0, 0, 0xFFFFFF, 0, false).pt(x, y).str(text).i32(0);
+    b.u8(5).bytes("Arial").zeros(15).u8(0).i32(0).i32(40);
+    return b.u8(0);
+}
+
+// A component as records up to version 59 kept it: a contact and a text as its symbol, the
+// identifier "R<nummer>" (numbered by the component when autoNum), the value, the properties.
+inline RecordBytes& Bauteil59(RecordBytes& b, float x, float y, int32_t nummer, bool autoNum) {
+    b.u8(7).i32(1).u8(11);
+    TextKoerper59(b, x, y, "1").str("K1");
+    TextKoerper59(b.u8(3), x + 100, y, "Symbol");
+    const QByteArray bezeichner = "R" + QByteArray::number(nummer);
+    TextKoerper59(b, x, y - 60, bezeichner.constData());
+    TextKoerper59(b, x, y + 60, "4k7");
+    b.u8(autoNum).u8(0).u8(1).u8(1).str("Widerstand").str("R").i32(nummer).f32(0).f32(0);
+    return b.i32(10).u8(1).str("");
+}
+
+// Version 59 with two components on its one page (one numbered by itself, one with a typed
+// identifier) and the option bytes PageNoBauteile 1, BlaetterNumerieren 1 after the page.
+inline QByteArray Dokument59MitBauteilen() {
+    RecordBytes b = Kopf("59");
+    b.i32(0).i32(0);
+    Blatt(b, "Eins", 210, 297, 10, 0.2f).i32(1);
+    Bauteil59(b, 100, 100, 5, true);
+    Bauteil59(b, 400, 100, 7, false);
+    b.i32(-1).i32(-1);
+    b.u8(1).u8(1);
+    return b;
+}
+
 // Version 59: no variables, no origins, two pages (the second active), the option bytes
 // (PageNoBauteile 0, BlaetterNumerieren 1) after the last page.
 inline QByteArray Dokument59() {
