@@ -9,6 +9,7 @@
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
+#include "elements/SharedState.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
@@ -85,6 +86,8 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     splashTimer_->setSingleShot(true);
     splashTimer_->setInterval(900);
     connect(splashTimer_, &QTimer::timeout, this, [this] { Start(startDatei_); });
+    // Screen texts start smoothed: unsmoothed small texts are hard to read at ordinary zoom.
+    Shared().TextAntiAliasing = true;
     Aufbauen();
     Verbinden();
     NeuesBlatt(Tr3(texte::kNeuesBlatt));
@@ -245,10 +248,11 @@ QWidget* TForm1::BaueZeichenflaeche() {
     tabs_->setExpanding(false);
     tabs_->setUsesScrollButtons(true);
     tabs_->setDrawBase(false);
-    // Unselected tabs are white; the selected one has the colour of the window around it.
+    // Unselected tabs are white; the selected one has the colour of the window around it. A
+    // page without a name still gets a tab wide enough to be found and clicked.
     tabs_->setStyleSheet(QStringLiteral(
         "QTabBar::tab { background: white; border: 1px solid #a0a0a0; border-top: none;"
-        " padding: 2px 8px; margin-right: -1px; }"
+        " padding: 2px 8px; margin-right: -1px; min-width: 40px; }"
         "QTabBar::tab:selected { background: palette(window); border-bottom: 2px solid #808080; "
         "}"));
     tabs_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -303,7 +307,16 @@ void TForm1::BaueStatusleiste() {
         b->setEnabled(false);
         return b;
     };
-    const int breiten[] = {54, 62, 100, 178, 84, 90, 222};
+    // The pointer and measurement panels take at least the widths the layout was drawn with,
+    // and as much as the longest texts of an A0 page need in the labels' font, so that no
+    // coordinate is cut.
+    const QFontMetrics fm(lKX_->font());
+    const auto passt = [&](int mindestens, const char* laengster) {
+        return std::max(mindestens, fm.horizontalAdvance(QString::fromUtf8(laengster)) + 2 * 3 +
+                                        2 * lKX_->frameWidth() + 4);
+    };
+    const int breiten[] = {
+        passt(54, "X: -1189.0"), passt(62, "dX: -1189.0"), 100, 178, 84, 90, 222};
     leiste->addWidget(Feld(breiten[0], Qt::Vertical, {lKX_, lKY_}, leiste));
     leiste->addWidget(Feld(breiten[1], Qt::Vertical, {lDX_, lDY_}, leiste));
     leiste->addWidget(Feld(breiten[2], Qt::Vertical, {lRaster_, lZoom_}, leiste));
@@ -365,6 +378,16 @@ void TForm1::Zeiger(std::optional<TPunkt> p, QPoint pixel) {
     lKY_->setText(QStringLiteral("Y: ") + locale.toString((p->y - s->Ursprung.y) / 10.0, 'f', 1));
     horz_->SetzeMarke(pixel.x() + 2);
     vert_->SetzeMarke(pixel.y() + 2);
+}
+
+void TForm1::StatusTexte(const TStatusInfo& info) {
+    lKX_->setText(info.xText);
+    lKY_->setText(info.yText);
+    lDX_->setText(info.messung1);
+    lDY_->setText(info.messung2);
+    const bool aufSeite = info.position.x() > 0;
+    horz_->SetzeMarke(aufSeite ? info.position.x() + 2 : -1);
+    vert_->SetzeMarke(aufSeite ? info.position.y() + 2 : -1);
 }
 
 void TForm1::UrsprungSetzen(int ecke) {

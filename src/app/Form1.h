@@ -74,6 +74,7 @@ public:
 
     void BauteileNumerierenUmschalten();
     void LinealeUmschalten();
+    void TextGlaettenUmschalten();
     void UserVariablenBearbeiten();
     void UserTexteBearbeiten();
     void Zoomen(void (TEditor::*zoom)());
@@ -117,6 +118,9 @@ private:
     // Checks the grid menu's item of the active page's grid step.
     void RasterMenueHaken();
     void ZoomAnzeige();
+    // The pointer and measurement texts of the status bar and the ruler markers; a zoom
+    // change reports empty texts, since the old position no longer matches the page.
+    void StatusTexte(const TStatusInfo& info);
     void LinealeAktualisieren();
     void UrsprungSetzen(int ecke);
     void WerkzeugWaehlen(int werkzeug);

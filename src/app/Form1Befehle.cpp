@@ -8,6 +8,7 @@
 #include "dialogs/UserVariablenDlg.h"
 #include "elements/Bauteil.h"
 #include "elements/Gruppe.h"
+#include "elements/SharedState.h"
 #include "elements/Text.h"
 #include "io/ProgrammOrdner.h"
 
@@ -61,6 +62,7 @@ const TBefehl kBefehle[] = {
     {"BlaetterNumerieren", [](TForm1& f) { f.BlaetterNumerierenUmschalten(); }},
     {"PageNoBauteile", [](TForm1& f) { f.BauteileNumerierenUmschalten(); }},
     {"Lineale1", [](TForm1& f) { f.LinealeUmschalten(); }},
+    {"Textgltten1", [](TForm1& f) { f.TextGlaettenUmschalten(); }},
     {"UserVariablen1", [](TForm1& f) { f.UserVariablenBearbeiten(); }},
     {"UserTexte1", [](TForm1& f) { f.UserTexteBearbeiten(); }},
     {"ZoomBlatt1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomBlatt); }},
@@ -209,8 +211,18 @@ void TForm1::BauteileNumerierenUmschalten() {
     dok_.PageNoBauteile = !dok_.PageNoBauteile;
     if (QAction* a = befehle_->Aktion(QStringLiteral("PageNoBauteile")))
         a->setChecked(dok_.PageNoBauteile);
-    // Identifiers show their page number, or no longer do.
+    // Identifiers show their page number, or no longer do. The option is stored in the
+    // document, so the document has changed.
     dok_.TexteErneuern();
+    dok_.DokumentGeaendert = true;
+    Fenstertitel();
+    ansicht_->viewport()->update();
+}
+
+void TForm1::TextGlaettenUmschalten() {
+    Shared().TextAntiAliasing = !Shared().TextAntiAliasing;
+    if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
+        a->setChecked(Shared().TextAntiAliasing);
     ansicht_->viewport()->update();
 }
 

@@ -50,8 +50,10 @@ void TForm1::VerbindeBlatt(TEditor& seite) {
     seite.OnAnsichtVerschoben = [this](TEditor& s, bool, bool) {
         if (&s == dok_.Aktiv()) AnsichtAktualisieren();
     };
-    seite.OnStatus = [this](TEditor& s, const TStatusInfo&) {
-        if (&s == dok_.Aktiv()) ZoomAnzeige();
+    seite.OnStatus = [this](TEditor& s, const TStatusInfo& info) {
+        if (&s != dok_.Aktiv()) return;
+        ZoomAnzeige();
+        StatusTexte(info);
     };
     seite.OnGeaendert = [this](TEditor& s) {
         if (&s == dok_.Aktiv()) BefehleAktualisieren();
@@ -281,6 +283,8 @@ void TForm1::BlaetterNumerierenUmschalten() {
     dok_.BlaetterNumerieren = !dok_.BlaetterNumerieren;
     if (QAction* a = befehle_->Aktion(QStringLiteral("BlaetterNumerieren")))
         a->setChecked(dok_.BlaetterNumerieren);
+    dok_.DokumentGeaendert = true; // stored in the document like the component option
+    Fenstertitel();
     Tabbeschriftung();
 }
 

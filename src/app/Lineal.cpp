@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,6 +35,14 @@ std::vector<TLinealStrich> LinealStriche(double z, int p, double o, int w) {
         striche.push_back({x, lang ? 7 : 3, lang, m});
     }
     return striche;
+}
+
+std::optional<int> LinealBeschriftung(int position, int halb, int laenge) {
+    // The page's last millimetre is often right at the far end: its label moves inwards. One
+    // cut at the near end is left out, as the next tick is labelled soon after.
+    const int mitte = std::min(position, laenge - 1 - halb);
+    if (mitte - halb <= 0) return std::nullopt;
+    return mitte;
 }
 
 TLineal::TLineal(Qt::Orientation richtung, QWidget* parent) : QWidget(parent), richtung_(richtung) {
@@ -95,13 +104,15 @@ void TLineal::MaleStriche(QPainter& p) const {
         if (!s.beschriftet) continue;
         const QString text = QString::number(std::abs(s.mm));
         const int halb = fm.horizontalAdvance(text) / 2;
-        if (s.position - halb <= 0) continue;
+        const std::optional<int> wo = LinealBeschriftung(s.position, halb, laenge);
+        if (!wo) continue;
+        const int mitte = *wo;
         if (h) {
-            p.drawText(s.position - halb + 1, 2 + fm.ascent(), text);
+            p.drawText(mitte - halb + 1, 2 + fm.ascent(), text);
         } else {
             // Written upwards, reading from the bottom like the page's vertical axis.
             p.save();
-            p.translate(3 + fm.ascent(), s.position + halb);
+            p.translate(3 + fm.ascent(), mitte + halb);
             p.rotate(-90);
             p.drawText(0, 0, text);
             p.restore();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace torvi {
@@ -19,6 +20,10 @@ struct TLinealStrich {
 std::vector<TLinealStrich> LinealStriche(double z, int p, double o, int w);
 // The tick step in millimetres for a zoom.
 int LinealSchritt(double z);
+// Where the middle of a label `halb` pixels half-wide goes for a tick at `position` on a ruler
+// `laenge` long: at the tick, moved inwards at the far end so that it stays whole; none when it
+// would be cut at the near end.
+std::optional<int> LinealBeschriftung(int position, int halb, int laenge);
 
 class TLineal : public QWidget {
 public:

@@ -118,15 +118,13 @@ void TBlattEinrichten_Dlg::ZeigeGroesse() {
 }
 
 void TBlattEinrichten_Dlg::FormatGewaehlt(int index) {
-    if (index < 0 || index >= int(kPapierformate.size())) return;
+    // The free format has no size of its own: the current size stays, ready to be edited.
+    if (index <= 0 || index >= int(kPapierformate.size())) return;
     const int32_t a = kPapierformate[size_t(index)].KurzeSeite;
     const int32_t b = LangeSeite(a);
     breiteMM_ = hoch_->isChecked() ? a : b;
     hoeheMM_ = hoch_->isChecked() ? b : a;
     ZeigeGroesse();
-    // The free format has no size: the fields show their nearest values, and those count.
-    breiteMM_ = breite_->value();
-    hoeheMM_ = hoehe_->value();
 }
 
 void TBlattEinrichten_Dlg::GroesseEingegeben() {

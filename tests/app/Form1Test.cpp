@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -218,12 +219,26 @@ private slots:
         QVERIFY(x("Bibo_panel") < x("P_Modus"));
         QVERIFY(x("P_Modus") < x("Panel1"));
         QVERIFY(x("PB_Vert") < x("ScrollBox_Editor"));
-        // The status bar's seven panels, found by a control each holds.
+        // The status bar's seven panels, found by a control each holds. The pointer and
+        // measurement panels grow beyond their drawn widths when the font needs it: the
+        // coordinates of an A0 page are never cut.
         const std::pair<const char*, int> felder[] = {
-            {"L_KX", 54},           {"L_DX", 62},         {"L_Raster", 100}, {"SB_Rasterfang", 178},
-            {"SB_LineDefault", 84}, {"L_Bezeichner", 90}, {"L_Hint1", 222}};
+            {"L_Raster", 100}, {"SB_Rasterfang", 178}, {"SB_LineDefault", 84},
+            {"L_Bezeichner", 90}, {"L_Hint1", 222}};
         for (const auto& [name, breite] : felder)
             QCOMPARE(w(name)->parentWidget()->width(), breite);
+        for (const auto& [name, breite, text] :
+             {std::tuple{"L_KX", 54, "X: 1189.0"}, std::tuple{"L_KY", 54, "Y: -841.0"},
+              std::tuple{"L_DX", 62, "dX: -1189.0"}}) {
+            auto* l = static_cast<QLabel*>(w(name));
+            QVERIFY(l->parentWidget()->width() >= breite);
+            l->setText(QString::fromLatin1(text));
+            l->parentWidget()->layout()->activate();
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     name);
+        }
+        QVERIFY(x("L_KX") < x("L_DX"));
+        QVERIFY(x("L_DX") < x("L_Raster"));
         QCOMPARE(w("L_Bezeichner")->width(), 82);
         QCOMPARE(w("SB_Winkelfang")->size(), QSize(51, 24));
         QCOMPARE(w("SB_FillDefault")->size(), QSize(29, 24));
@@ -263,7 +278,7 @@ private slots:
             "BlaetterNumerieren", "PageNoBauteile", "Lineale1", "UserTexte1", "UserVariablen1",
             "Info1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1", "N110mm1",
             "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
-            "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1",
+            "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
             // tool buttons with actions of their own
             "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
         QSet<QString> an;

@@ -84,8 +84,10 @@ private slots:
         QTest::newRow("hin und her") << a4quer << QStringList{"hoch", "quer"} << a4quer;
         QTest::newRow("hoch tauscht ohne Formatwechsel")
             << a4quer << QStringList{"hoch"} << Masse(2, 210, 297, true);
-        QTest::newRow("Frei hat keine Groesse: die Untergrenze")
-            << a4quer << QStringList{"format:Frei"} << Masse(0, 50, 50, false);
+        QTest::newRow("Frei behaelt die Groesse zum Bearbeiten")
+            << a4quer << QStringList{"format:Frei"} << Masse(0, 297, 210, false);
+        QTest::newRow("Frei, dann Hoehe getippt")
+            << a4quer << QStringList{"format:Frei", "hoehe:150"} << Masse(0, 297, 150, false);
         QTest::newRow("zu grosse Seite bleibt ohne Eingriff")
             << Masse(0, 1200, 20, false) << QStringList{} << Masse(0, 1200, 20, false);
         QTest::newRow("zu grosse Seite gedreht")
