@@ -150,9 +150,10 @@ void TForm1::Start(const QString& datei) {
     ansicht_->viewport()->show();
     if (TEditor* s = dok_.Aktiv()) s->ZoomBlatt();
     AnsichtAktualisieren();
+    // The start picture goes first: a message about the file must not open behind it.
+    if (OnStartEnde) OnStartEnde();
     if (!datei.isEmpty() && QFileInfo::exists(datei)) OeffneDatei(datei);
     Fenstertitel();
-    if (OnStartEnde) OnStartEnde();
     // Screens of 256 colours or fewer cannot show the page palette.
     if (const QScreen* bildschirm = screen(); bildschirm && bildschirm->depth() <= 8)
         dialoge_->Meldung(TMeldungsArt::Warnung, Tr3(texte::kFarbtiefeWarnung));
