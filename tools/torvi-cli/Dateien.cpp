@@ -205,6 +205,13 @@ int Resave(const TDateiOptionen& o) {
     return kOk;
 }
 
+bool DokumentLesen(const QString& datei, TDokument& d) {
+    TGelesen g;
+    if (!Lesen(datei, g)) return false;
+    d.Uebernehmen(g.dokument);
+    return true;
+}
+
 int Render(const TDateiOptionen& o) {
     TGelesen g;
     if (!Lesen(o.positional[0], g)) return kFehler;

@@ -1,6 +1,7 @@
 // torvi-cli: Torvi without a window, for documents, pictures and checks from the shell.
 #include "Dateien.h"
 #include "Demo.h"
+#include "Exportieren.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -116,6 +117,8 @@ const std::vector<TCommand>& Commands() {
          [](const QStringList& a) { return RunFileCommand(a, kResaveUsage, 2, false, &Resave); }},
         {"render", kRenderUsage, "draw a page as a PNG picture (default: the active page)",
          [](const QStringList& a) { return RunFileCommand(a, kRenderUsage, 1, true, &Render); }},
+        {"export", kExportUsage,
+         "a page as picture or metafile as the editor exports it, or as PDF/SVG", &Export},
         {"help", "help", "list the commands", &RunHelp},
     };
     return commands;
