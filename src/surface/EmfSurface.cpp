@@ -2,7 +2,9 @@
 // before they are replaced.
 #include "surface/EmfSurface.h"
 
-#include <QRegion>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -53,9 +55,7 @@ QRect Grenzen(const QRectF& r) {
 
 TEmfSurface::TEmfSurface(QSize pixel, QSize frame, double dpi)
     : pixel_(pixel), frame_(frame), dpi_(dpi) {
-    QByteArray xform;
-    for (float f : {1.0f / kFein, 0.0f, 0.0f, 1.0f / kFein, 0.0f, 0.0f}) PutF(xform, f);
-    Record(TEmfRecord::SetWorldTransform, xform);
+    Weltabbildung(QTransform());
     QByteArray transparent, winding;
     Put32(transparent, 1);
     Put32(winding, 2);
@@ -238,13 +238,17 @@ void TEmfSurface::DoFillAntiAliased(const QPainterPath& device, TFarbe color) {
     Record(TEmfRecord::FillPath, grenzen);
 }
 
-void TEmfSurface::DoImage(const QImage& image, const QPolygonF& c) {
-    if (image.isNull() || c.size() < 4) return;
-    // Upright targets only (the surface refuses turned ones); mirrored ones are mirrored here.
-    const double links = c[0].x(), oben = c[0].y();
-    const double breite = c[1].x() - c[0].x(), hoehe = c[3].y() - c[0].y();
-    QImage rgb = image.convertToFormat(QImage::Format_RGB32).mirrored(breite < 0, hoehe < 0);
-    const QRectF ziel = QRectF(links, oben, breite, hoehe).normalized();
+void TEmfSurface::Weltabbildung(const QTransform& t) {
+    QByteArray xform;
+    for (double f :
+         {t.m11() / kFein, t.m12() / kFein, t.m21() / kFein, t.m22() / kFein, t.dx(), t.dy()})
+        PutF(xform, float(f));
+    Record(TEmfRecord::SetWorldTransform, xform);
+}
+
+void TEmfSurface::BildRechteck(const QImage& bild, QRectF ziel) {
+    const QImage rgb = bild.mirrored(ziel.width() < 0, ziel.height() < 0);
+    ziel = ziel.normalized();
     const int w = rgb.width(), h = rgb.height();
     const uint32_t zeile = uint32_t((w * 3 + 3) & ~3);
     QByteArray b;
@@ -271,29 +275,58 @@ void TEmfSurface::DoImage(const QImage& image, const QPolygonF& c) {
     Record(TEmfRecord::StretchDIBits, b);
 }
 
+void TEmfSurface::DoImage(const QImage& image, const QPolygonF& c) {
+    if (image.isNull() || c.size() < 4) return;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QPointF x = c[1] - c[0], y = c[3] - c[0];
+    if (x.y() == 0 && y.x() == 0) {
+        BildRechteck(rgb, QRectF(c[0], QSizeF(x.x(), y.y())));
+        return;
+    }
+    // Turned or sheared: the picture drawn upright into its bounding box at about its own
+    // resolution, shown through the parallelogram as a clip path (readers replay stretched
+    // bitmaps far more reliably than bitmaps under a turned world transform).
+    const QRectF box = c.boundingRect();
+    const double f = std::clamp(
+        std::sqrt(double(rgb.width()) * rgb.height() / std::max(1.0, box.width() * box.height())),
+        0.25, 4.0);
+    QImage upright(std::max(1, int(std::ceil(box.width() * f))),
+                   std::max(1, int(std::ceil(box.height() * f))), QImage::Format_RGB32);
+    if (upright.isNull()) return;
+    upright.fill(Qt::white);
+    {
+        QPainter p(&upright);
+        p.scale(f, f);
+        p.translate(-box.topLeft());
+        const double w = rgb.width(), h = rgb.height();
+        p.setTransform(QTransform(x.x() / w, x.y() / w, y.x() / h, y.y() / h, c[0].x(), c[0].y()),
+                       true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QPointF(0, 0), rgb);
+    }
+    QPainterPath flaeche;
+    flaeche.addPolygon(QPolygonF({c[0], c[1], c[1] + y, c[3]}));
+    flaeche.closeSubpath();
+    PfadRecords(flaeche);
+    QByteArray und;
+    Put32(und, 1); // intersected with the clip in force
+    Record(TEmfRecord::SelectClipPath, und);
+    BildRechteck(upright, box);
+    DoClipChanged();
+}
+
 void TEmfSurface::DoClipChanged() {
-    QByteArray b;
+    QByteArray modus;
+    Put32(modus, kRgnCopy);
     if (!ClipRegion()) {
+        QByteArray b;
         Put32(b, 0);
-        Put32(b, kRgnCopy);
+        b.append(modus);
         Record(TEmfRecord::ExtSelectClipRgn, b);
         return;
     }
-    const QPainterPath pfad = ClipRegion()->ToPath();
-    const QRegion region(pfad.toFillPolygon().toPolygon(), Qt::WindingFill);
-    const uint32_t n = uint32_t(region.rectCount());
-    Put32(b, 32 + 16 * n);
-    Put32(b, kRgnCopy);
-    for (uint32_t v : {32u, 1u, n, 16 * n}) Put32(b, v);
-    PutRect(b, region.boundingRect().adjusted(0, 0, 1, 1));
-    for (const QRect& r : region) {
-        // Region rectangles exclude their right and bottom edges.
-        PutI(b, r.left());
-        PutI(b, r.top());
-        PutI(b, r.right() + 1);
-        PutI(b, r.bottom() + 1);
-    }
-    Record(TEmfRecord::ExtSelectClipRgn, b);
+    PfadRecords(ClipRegion()->ToPath());
+    Record(TEmfRecord::SelectClipPath, modus);
 }
 
 QByteArray TEmfSurface::Bytes() const {

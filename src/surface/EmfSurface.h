@@ -3,7 +3,9 @@
 // that other programs replay at any size.
 //
 // Device coordinates are pixels of a reference screen; records carry them in sixteenths of a
-// pixel under a world transform, so outlines of small texts keep their shape.
+// pixel under a world transform, so outlines of small texts keep their shape. Clipping goes
+// through clip paths in those coordinates; a turned picture is drawn upright into its bounding
+// box and shown through its parallelogram.
 #pragma once
 
 #include "surface/Surface.h"
@@ -36,6 +38,7 @@ enum class TEmfRecord : uint32_t {
     FillPath = 62,
     StrokeAndFillPath = 63,
     StrokePath = 64,
+    SelectClipPath = 67,
     ExtSelectClipRgn = 75,
     StretchDIBits = 81,
     ExtCreatePen = 95,
@@ -64,8 +67,6 @@ protected:
     void DoFillRect(const QRectF& device, const TBrush& b) override;
     void DoFillAntiAliased(const QPainterPath& device, TFarbe color) override;
     void DoImage(const QImage& image, const QPolygonF& deviceCorners) override;
-    // Only upright (possibly mirrored) pictures: turned ones fall back to their outline.
-    bool CanTransformImages() const override { return false; }
     void DoClipChanged() override;
 
 private:
@@ -80,6 +81,10 @@ private:
     void Waehlen(const QByteArray& soll, TObjekt& o, uint32_t leer, uint32_t frei,
                  TEmfRecord erzeugen, uint32_t handle);
     void PfadRecords(const QPainterPath& device);
+    // The world transform: device = world * (m11, m12; m21, m22) + (dx, dy), in pixels.
+    void Weltabbildung(const QTransform& t = {});
+    // A picture onto an upright rectangle (mirrored ones mirrored here).
+    void BildRechteck(const QImage& rgb, QRectF ziel);
     QByteArray Punkte(const QPolygonF& device) const;
 
     QSize pixel_, frame_;

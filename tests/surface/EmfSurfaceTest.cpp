@@ -1,8 +1,10 @@
 // The EMF writer's record structure: a header that counts bytes, records and handles right,
 // records of whole 4-byte words ending with EOF, objects created before they are selected and
-// never deleted while selected, and the records each kind of figure becomes.
+// never deleted while selected, and the records each kind of figure becomes (clip paths, turned
+// pictures upright behind a clip).
 #include "surface/EmfSurface.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -60,6 +62,7 @@ QByteArray Zeichnung() {
     bild.fill(qRgb(1, 2, 3));
     emf.DrawImage(bild, QRectF(20, 100, 40, 30));
     emf.SetClipRegion(nullptr);
+    EXPECT_TRUE(emf.DrawImageParallelogram(bild, {300, 100}, {340, 140}, {270, 130}));
     emf.FillRect(QRectF(300, 10, 50, 50), {Rgb(9, 9, 9), TBrushStyle::Solid});
     return emf.Bytes();
 }
@@ -120,7 +123,11 @@ TEST(EmfSurface, FiguresBecomeTheirRecords) {
     for (const TRec& rec : r) nachTyp[rec.typ].push_back(rec.daten);
     const auto anzahl = [&](TEmfRecord t) { return nachTyp[Typ(t)].size(); };
 
-    EXPECT_EQ(anzahl(TEmfRecord::SetWorldTransform), 1u);
+    // Sixteenths of a pixel.
+    ASSERT_EQ(anzahl(TEmfRecord::SetWorldTransform), 1u);
+    float m11;
+    std::memcpy(&m11, nachTyp[Typ(TEmfRecord::SetWorldTransform)][0].constData(), 4);
+    EXPECT_FLOAT_EQ(m11, 1.0f / TEmfSurface::kFein);
     EXPECT_EQ(anzahl(TEmfRecord::LineTo), 1u);
     ASSERT_EQ(anzahl(TEmfRecord::Polyline), 1u);
     const QByteArray& linie = nachTyp[Typ(TEmfRecord::Polyline)][0];
@@ -143,17 +150,19 @@ TEST(EmfSurface, FiguresBecomeTheirRecords) {
                  U32(b, 24) == uint32_t(6 * TEmfSurface::kFein);
     EXPECT_TRUE(breit);
 
-    ASSERT_EQ(anzahl(TEmfRecord::StretchDIBits), 1u);
+    ASSERT_EQ(anzahl(TEmfRecord::StretchDIBits), 2u);
     const QByteArray& dib = nachTyp[Typ(TEmfRecord::StretchDIBits)][0];
     EXPECT_EQ(U32(dib, 16), uint32_t(20 * TEmfSurface::kFein));
     EXPECT_EQ(U32(dib, 32), 4u) << "source width";
     EXPECT_EQ(U32(dib, 64), uint32_t(40 * TEmfSurface::kFein)) << "destination width";
     EXPECT_EQ(U32(dib, 72 + 14) & 0xFFFF, 24u) << "24 bits per pixel";
 
+    // The clip as a path, replacing any clip; removed by an empty region. The turned picture
+    // narrows it to its parallelogram and sets it back.
+    ASSERT_EQ(anzahl(TEmfRecord::SelectClipPath), 2u);
+    EXPECT_EQ(U32(nachTyp[Typ(TEmfRecord::SelectClipPath)][0], 0), 5u);
+    EXPECT_EQ(U32(nachTyp[Typ(TEmfRecord::SelectClipPath)][1], 0), 1u);
     ASSERT_EQ(anzahl(TEmfRecord::ExtSelectClipRgn), 2u);
-    const QByteArray& clip = nachTyp[Typ(TEmfRecord::ExtSelectClipRgn)][0];
-    EXPECT_EQ(U32(clip, 16), 1u) << "one rectangle";
-    EXPECT_EQ(U32(clip, 40 + 8), 200u);
     EXPECT_EQ(U32(nachTyp[Typ(TEmfRecord::ExtSelectClipRgn)][1], 0), 0u) << "clip removed";
     EXPECT_EQ(anzahl(TEmfRecord::FillPath), 1u) << "the filled rectangle";
 }
