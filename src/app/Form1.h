@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QTabBar;
 class QToolBar;
@@ -87,6 +88,8 @@ public:
     // line, end the start picture (OnStartEnde) and warn about a screen of too few colours.
     void Start(const QString& datei);
     std::function<void()> OnStartEnde;
+    // Told the action's name each time a command starts, whichever way it was given.
+    std::function<void(const QString&)> OnBefehl;
 
 protected:
     // Clicks on status labels and on the form-editing bar.
@@ -104,6 +107,7 @@ private:
     QWidget* BaueZeichenflaeche();
     void BaueStatusleiste();
     void Verbinden();
+    void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);
     void Zeiger(std::optional<TPunkt> p, QPoint pixel);

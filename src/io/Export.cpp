@@ -177,7 +177,7 @@ bool DateiAtomarSchreiben(const QString& datei, const QByteArray& bytes) {
     return f.commit();
 }
 
-bool BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler) {
+TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler) {
     const QString name = QDir::toNativeSeparators(a.Datei);
     QByteArray bytes;
     if (a.Format == TExportFormat::Emf) {
@@ -188,19 +188,19 @@ bool BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler) {
         if (int64_t(groesse.width()) * groesse.height() > kMaxExportPixel || groesse.width() < 1 ||
             groesse.height() < 1) {
             fehler = Groesse(texte::kExportZuGross, groesse);
-            return false;
+            return TExportFehler::Bild;
         }
         if (a.Format == TExportFormat::Gif &&
             (groesse.width() > kGifMaxSeite || groesse.height() > kGifMaxSeite)) {
             fehler = Tr3(texte::kExportGifZuGross).arg(groesse.width()).arg(groesse.height());
-            return false;
+            return TExportFehler::Bild;
         }
         const bool sw = a.SchwarzWeiss && a.Format == TExportFormat::Bmp;
         const QImage bild = BitmapZeichnen(seite, r.Ursprung, groesse.width(), sw, groesse.height(),
                                            a.Dpi, a.Glatt);
         if (bild.isNull()) {
             fehler = Groesse(texte::kExportZuGross, groesse);
-            return false;
+            return TExportFehler::Bild;
         }
         QString codecFehler;
         switch (a.Format) {
@@ -228,14 +228,14 @@ bool BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler) {
         if (bytes.isEmpty()) {
             fehler =
                 codecFehler.isEmpty() ? Tr3(texte::kDateiNichtGeschrieben).arg(name) : codecFehler;
-            return false;
+            return TExportFehler::Bild;
         }
     }
     if (!DateiAtomarSchreiben(a.Datei, bytes)) {
         fehler = Tr3(texte::kDateiNichtGeschrieben).arg(name);
-        return false;
+        return TExportFehler::Schreiben;
     }
-    return true;
+    return TExportFehler::Keiner;
 }
 
 } // namespace torvi

@@ -93,10 +93,12 @@ struct TExportAuftrag {
 // The picture size of a raster export of the page; for EMF the frame in 0.01 mm.
 QSize ExportGroesse(const TEditor& seite, const TExportAuftrag& a);
 
+enum class TExportFehler : uint8_t { Keiner, Bild, Schreiben };
+
 // Renders the page and writes the file completely or not at all (an old file stays as it was).
-// False with the message for the user in fehler: a picture too large, a GIF beyond its format,
-// a file that cannot be written.
-bool BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler);
+// Keiner when written; else the message for the user in fehler and what failed: the picture
+// (too large, a GIF beyond its format, memory short) or the writing of the file.
+TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler);
 
 // Writes bytes completely or not at all; false when the file cannot be written.
 bool DateiAtomarSchreiben(const QString& datei, const QByteArray& bytes);

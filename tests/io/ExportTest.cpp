@@ -197,7 +197,7 @@ TEST_F(ExportSeite, EveryRasterFormatDecodesToThePicture) {
         a.SchwarzWeiss = f.sw;
         a.Datei = Datei(f.datei);
         QString fehler;
-        ASSERT_TRUE(BildExportieren(seite, a, fehler)) << fehler.toStdString();
+        ASSERT_EQ(BildExportieren(seite, a, fehler), TExportFehler::Keiner) << fehler.toStdString();
         const QImage soll = BitmapZeichnen(seite, r.Ursprung, ExportPixel(120, r.BreiteMM), f.sw,
                                            ExportPixel(120, r.HoeheMM), 120)
                                 .convertToFormat(QImage::Format_RGB32);
@@ -232,7 +232,7 @@ TEST(ExportLeer, EmptyPageIsTheBorderOnlyInEveryFormat) {
         a.Format = format;
         a.Datei = ordner.filePath(name);
         QString fehler;
-        ASSERT_TRUE(BildExportieren(seite, a, fehler)) << fehler.toStdString();
+        ASSERT_EQ(BildExportieren(seite, a, fehler), TExportFehler::Keiner) << fehler.toStdString();
         const QImage bild(a.Datei);
         EXPECT_EQ(bild.size(), QSize(47, 47)) << "8 mm at 150 dpi";
         EXPECT_EQ(bild.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);
@@ -246,12 +246,28 @@ TEST_F(ExportSeite, RefusedAndFailedExportsLeaveNoFileAndKeepAnOldOne) {
         TPunkt ende; // of a line from (0, 0)
         QString datei;
         bool alteDatei;
+        TExportFehler fehler;
     };
     // At 2400 dpi: 1 m wide and 20 cm high are 95244 x 19275 pixels, 1 m by 1 mm 95244 x 850.
     const Fall faelle[] = {
-        {"too many pixels", TExportFormat::Bmp, {10000, 2000}, Datei("riesig.bmp"), true},
-        {"GIF beyond 65535 pixels", TExportFormat::Gif, {10000, 10}, Datei("breit.gif"), true},
-        {"folder gone", TExportFormat::Png, {100, 100}, Datei("fehlt/bild.png"), false},
+        {"too many pixels",
+         TExportFormat::Bmp,
+         {10000, 2000},
+         Datei("riesig.bmp"),
+         true,
+         TExportFehler::Bild},
+        {"GIF beyond 65535 pixels",
+         TExportFormat::Gif,
+         {10000, 10},
+         Datei("breit.gif"),
+         true,
+         TExportFehler::Bild},
+        {"folder gone",
+         TExportFormat::Png,
+         {100, 100},
+         Datei("fehlt/bild.png"),
+         false,
+         TExportFehler::Schreiben},
     };
     qsizetype alteDateien = 0;
     for (const Fall& f : faelle) {
@@ -269,7 +285,7 @@ TEST_F(ExportSeite, RefusedAndFailedExportsLeaveNoFileAndKeepAnOldOne) {
         a.Dpi = 2400;
         a.Datei = f.datei;
         QString fehler;
-        EXPECT_FALSE(BildExportieren(linie, a, fehler));
+        EXPECT_EQ(BildExportieren(linie, a, fehler), f.fehler);
         EXPECT_FALSE(fehler.isEmpty());
         QFile d(f.datei);
         if (f.alteDatei) {

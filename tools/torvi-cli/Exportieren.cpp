@@ -2,10 +2,12 @@
 // renders it, the document as PDF or a page as SVG.
 #include "Exportieren.h"
 
+#include "Ausgabe.h"
 #include "Dateien.h"
 #include "editor/Dokument.h"
 #include "io/Export.h"
 #include "io/ExportVektor.h"
+#include "text/Sprache.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -118,8 +120,8 @@ const TFormat* FormatPruefen(const TExportOptionen& o, QString& error) {
         return nullptr;
     }
     if (!f->endungen.contains(endung)) {
-        error = QStringLiteral("%1: a %2 file must end in .%3")
-                    .arg(o.ausgabe, QLatin1String(f->name), f->endungen.front());
+        error = QStringLiteral("%1: export writes %2 files here; the name must end in .%3")
+                    .arg(o.ausgabe, QString::fromLatin1(f->name).toUpper(), f->endungen.front());
         return nullptr;
     }
     if (o.alle && f->ziel != TZiel::Pdf) {
@@ -164,17 +166,20 @@ int Export(const QStringList& args) {
                 .arg(d.Seiten.size()));
         return kUsage;
     }
-    bool ok = false;
+    // The library's messages in the language of the command line.
+    SetSprache(1);
+    TExportFehler fehler = TExportFehler::Keiner;
     switch (format->ziel) {
     case TZiel::Pdf: {
         std::vector<int> seiten;
         for (int i = 0; i < int(d.Seiten.size()); ++i)
             if (o.alle || i == index) seiten.push_back(i);
-        ok = PdfExportieren(d, seiten, o.ausgabe, error);
+        if (!PdfExportieren(d, seiten, o.ausgabe, error)) fehler = TExportFehler::Schreiben;
         break;
     }
     case TZiel::Svg:
-        ok = SvgExportieren(*d.Seiten[size_t(index)], o.ausgabe, error);
+        if (!SvgExportieren(*d.Seiten[size_t(index)], o.ausgabe, error))
+            fehler = TExportFehler::Schreiben;
         break;
     case TZiel::Bild: {
         TExportAuftrag a;
@@ -183,15 +188,21 @@ int Export(const QStringList& args) {
         a.SchwarzWeiss = o.sw;
         a.Glatt = o.glatt;
         a.Datei = o.ausgabe;
-        ok = BildExportieren(*d.Seiten[size_t(index)], a, error);
+        fehler = BildExportieren(*d.Seiten[size_t(index)], a, error);
         break;
     }
     }
-    if (!ok) {
-        Err(QStringLiteral("%1: %2").arg(o.eingabe, error));
+    switch (fehler) {
+    case TExportFehler::Keiner:
+        return kOk;
+    case TExportFehler::Bild:
+        Err(QStringLiteral("%1: page %2: %3").arg(o.eingabe).arg(index + 1).arg(error));
+        return kFehler;
+    case TExportFehler::Schreiben:
+        Err(NichtGeschrieben(o.ausgabe));
         return kFehler;
     }
-    return kOk;
+    return kFehler;
 }
 
 } // namespace torvi::cli
