@@ -3,6 +3,7 @@
 
 #include "dialogs/BlattEinfuegenDlg.h"
 #include "dialogs/BlattEinrichtenDlg.h"
+#include "dialogs/ExportDlg.h"
 #include "dialogs/MeldungsBoxen.h"
 
 #include <QFileDialog>
@@ -61,14 +62,27 @@ public:
         return dlg.Masse();
     }
 
+    std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM) override {
+        // Kept like the page position dialog: format, colour and resolution stay as chosen.
+        if (!export_) export_ = new TExportDlg(meldungen_, fenster_);
+        export_->SetzeGroesse(breiteMM, hoeheMM);
+        if (export_->exec() != QDialog::Accepted) return std::nullopt;
+        return export_->Auftrag();
+    }
+
 private:
     QWidget* fenster_;
     TMeldungsBoxen meldungen_;
-    // Owned by the window as its Qt child.
+    // Owned by the window as their Qt child.
     QPointer<TBlattEinfuegenDlg> position_;
+    QPointer<TExportDlg> export_;
 };
 
 } // namespace
+
+std::optional<TExportAuftrag> TFensterDialoge::ExportWahl(double, double) {
+    return std::nullopt;
+}
 
 std::unique_ptr<TFensterDialoge> StandardDialoge(QWidget* fenster) {
     return std::make_unique<TStandardDialoge>(fenster);

@@ -13,6 +13,7 @@ class QWidget;
 namespace torvi {
 
 struct TBlattMasse;
+struct TExportAuftrag;
 
 enum class TAntwort { Ja, Nein, Abbrechen };
 
@@ -29,6 +30,9 @@ public:
     virtual std::optional<int> BlattPosition(int seitenAnzahl, int aktiverIndex) = 0;
     // The page set-up dialog; nullopt when cancelled.
     virtual std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse& jetzt) = 0;
+    // The export dialog for a drawing of that size (border included); format, dpi and colour,
+    // or nullopt when cancelled. Without a dialog (scripts that do not export) it cancels.
+    virtual std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM);
 };
 
 // The real dialogs, parented to the main window.

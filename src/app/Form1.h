@@ -79,6 +79,8 @@ public:
     void UserTexteBearbeiten();
     void Zoomen(void (TEditor::*zoom)());
     void Info();
+    // "&Exportieren...": the active page as BMP, GIF, JPEG or EMF.
+    void BildExport();
 
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
@@ -154,6 +156,8 @@ private:
     std::optional<int> leertasteWerkzeug_;
     QTimer* splashTimer_ = nullptr;
     QString startDatei_;
+    // The folder of the last export, offered first by the next one.
+    QString exportOrdner_;
     bool tabsSetzen_ = false;
     bool ersteAnzeige_ = true;
 };

@@ -68,6 +68,7 @@ const TBefehl kBefehle[] = {
     {"ZoomBlatt1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomBlatt); }},
     {"ZoomElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomElemente); }},
     {"Info1", [](TForm1& f) { f.Info(); }},
+    {"BitmapExport1", [](TForm1& f) { f.BildExport(); }},
 };
 
 // The grid menu's and the origin menu's items carry their value as tag.

@@ -49,9 +49,9 @@ void TBezier::DrawControlPolygon(TSurface& s) const {
 
 void TBezier::Draw(TSurface& s) {
     if (!Visible) return;
-    if (Selected || s.Pen().mode == TPenMode::NotXor) DrawControlPolygon(s);
+    if (AlsAusgewaehltGezeichnet() || s.Pen().mode == TPenMode::NotXor) DrawControlPolygon(s);
     TPen pen = s.Pen();
-    pen.color = Selected ? Shared().SelectionPenColor : PenColor;
+    pen.color = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : PenColor;
     pen.width = ScreenPenWidth(PenWidth);
     pen.style = NoLine ? TPenStyle::Clear : TPenStyle::Solid;
     pen.geometric = false;

@@ -123,6 +123,11 @@ void TElement::LoadCommon(TByteReader& r) {
     SetFormLayer(r.Bool());
 }
 
+bool TElement::AlsAusgewaehltGezeichnet() const {
+    const TSharedState& st = Shared();
+    return Selected && !st.Printing && !st.PreviewOrBitmapOutput;
+}
+
 void TElement::PrepareShapeDraw(TSurface& s) const {
     const TSharedState& st = Shared();
     TPen pen = s.Pen(); // keeps the raster mode the caller chose
@@ -131,7 +136,7 @@ void TElement::PrepareShapeDraw(TSurface& s) const {
     pen.style = NoLine ? TPenStyle::Clear : TPenStyle::Solid;
     pen.geometric = false;
     TBrush brush{FillColor, NoFill ? TBrushStyle::Clear : BrushStyleFromByte(FillStyle)};
-    if (Selected) {
+    if (AlsAusgewaehltGezeichnet()) {
         pen.color = st.SelectionPenColor;
         if (!NoFill) {
             if (FillColor == 0)

@@ -99,6 +99,9 @@ public:
     virtual void Save(TByteWriter& w) const = 0;
     virtual void Load(TByteReader& r) = 0;
     virtual void SetSelected(bool on) { Selected = on; }
+    // Drawn in the selection colours: selected, and drawn for the screen. Printing and exports
+    // show every element as it is, whatever the editor has selected.
+    bool AlsAusgewaehltGezeichnet() const;
     virtual TPunkt GetRefPoint() const;
     virtual void SetFormLayer(bool on) { FormLayer = on; }
     virtual void SetColor(TFarbe c);

@@ -43,7 +43,7 @@ void TKontakt::Draw(TSurface& s) {
     DrawText(s);
     if (KontaktRahmen) {
         TPen pen = s.Pen();
-        pen.color = Selected ? Shared().SelectionPenColor : Schrift.Color;
+        pen.color = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : Schrift.Color;
         pen.width = 0;
         pen.style = TPenStyle::Solid;
         pen.geometric = false;

@@ -18,11 +18,11 @@ TLoetpunkt::TLoetpunkt() : TElement(ElementKind::Loetpunkt) {
 void TLoetpunkt::Draw(TSurface& s) {
     if (!Visible) return;
     TPen pen = s.Pen(); // keeps the raster mode: dragged dots are drawn as they are
-    pen.color = Selected ? Shared().SelectionPenColor : PenColor;
+    pen.color = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : PenColor;
     pen.width = ScreenPenWidth(PenWidth);
     pen.style = NoLine ? TPenStyle::Clear : TPenStyle::Solid;
     pen.geometric = false;
-    const TFarbe fill = Selected ? Shared().SelectionPenColor : FillColor;
+    const TFarbe fill = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : FillColor;
     s.SetPen(pen);
     s.SetBrush({fill, NoFill ? TBrushStyle::Clear : BrushStyleFromByte(FillStyle)});
     s.SetPixelMapping();

@@ -128,7 +128,7 @@ void TPixelBitmap::DrawTurned(TSurface& s, const QPolygonF& box) {
         return;
     }
     // Without a parallelogram transfer the box is shown hatched.
-    const TFarbe c = Selected ? Shared().SelectionPenColor : 0;
+    const TFarbe c = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : 0;
     TPen pen = s.Pen();
     pen.color = c;
     pen.width = 0;
@@ -159,7 +159,7 @@ void TPixelBitmap::Draw(TSurface& s) {
         s.DrawImage(Bild.image, QRectF(box[0], box[2]));
         RaiseAfterDraw();
     }
-    if (Selected) {
+    if (AlsAusgewaehltGezeichnet()) {
         s.SetPen({Shared().SelectionPenColor, 2, TPenStyle::Solid, s.Pen().mode, false,
                   TPenEnds::Round});
         s.SetBrush({0, TBrushStyle::Clear});

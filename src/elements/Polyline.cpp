@@ -19,7 +19,7 @@ void TPolyline::ApplyDefaults() {
 
 void TPolyline::SetPen(TSurface& s) const {
     TPen pen = s.Pen(); // keeps the raster mode the caller chose
-    pen.color = Selected ? Shared().SelectionPenColor : PenColor;
+    pen.color = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : PenColor;
     pen.width = ScreenPenWidth(PenWidth);
     pen.style = NoLine ? TPenStyle::Clear : TPenStyle::Solid;
     pen.geometric = false;

@@ -266,7 +266,7 @@ void TText::Draw(TSurface& s) {
 }
 
 void TText::DrawText(TSurface& s) {
-    const TFarbe color = Selected ? Shared().SelectionPenColor : Schrift.Color;
+    const TFarbe color = AlsAusgewaehltGezeichnet() ? Shared().SelectionPenColor : Schrift.Color;
     if (s.Pen().mode == TPenMode::NotXor) {
         s.SetPixelMapping();
         DrawBoxOutline(s, color, TPenStyle::Dot);

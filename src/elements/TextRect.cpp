@@ -95,7 +95,7 @@ void TTextRect::LayoutLines() {
 void TTextRect::Draw(TSurface& s) {
     if (!Visible) return;
     const TSharedState& st = Shared();
-    const TFarbe color = Selected ? st.SelectionPenColor : Schrift.Color;
+    const TFarbe color = AlsAusgewaehltGezeichnet() ? st.SelectionPenColor : Schrift.Color;
     s.SetBrush({s.Brush().color, TBrushStyle::Clear});
     s.SetPixelMapping();
     const QPolygonF frame = PixelsOf(Rahmen);

@@ -1,5 +1,5 @@
 // TPainterSurface: each figure is mapped to device pixels and painted aliased, as on a
-// classic raster device; only the anti-aliased fill smooths.
+// classic raster device; only the anti-aliased fill smooths, and everything when asked to.
 #include "surface/PainterSurface.h"
 
 #include <QPaintDevice>
@@ -57,7 +57,7 @@ std::optional<QRectF> TPainterSurface::DeviceBounds() const {
 }
 
 void TPainterSurface::Prepare(bool stroke, bool fill) {
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::Antialiasing, glatt_);
     painter_->setPen(stroke ? ToQPen(Pen(), DevicePenWidth()) : QPen(Qt::NoPen));
     painter_->setBrush(fill ? ToQBrush(Brush()) : QBrush(Qt::NoBrush));
     // Raster operations exist only on the raster engine (images and screen back buffers);
@@ -93,7 +93,7 @@ void TPainterSurface::DoFillAntiAliased(const QPainterPath& device, TFarbe color
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setRenderHint(QPainter::Antialiasing, true);
     painter_->fillPath(device, QBrush(ToQColor(color)));
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::Antialiasing, glatt_);
 }
 
 void TPainterSurface::DoImage(const QImage& image, const QPolygonF& c) {

@@ -20,6 +20,8 @@ public:
     double DpiY() const override;
     std::optional<QRectF> DeviceBounds() const override;
     QPainter& Painter() { return *painter_; }
+    // Smooth (anti-aliased) lines and fills, for pictures meant for screens; off by default.
+    void SetzeGlatt(bool glatt) { glatt_ = glatt; }
 
 protected:
     void DoLine(QPointF a, QPointF b) override;
@@ -35,6 +37,7 @@ private:
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;
+    bool glatt_ = false;
 };
 
 QPen ToQPen(const TPen& pen, double deviceWidth);

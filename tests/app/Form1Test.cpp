@@ -279,6 +279,7 @@ private slots:
             "Info1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1", "N110mm1",
             "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
             "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
+            "BitmapExport1",
             // tool buttons with actions of their own
             "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
         QSet<QString> an;

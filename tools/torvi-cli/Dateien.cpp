@@ -234,6 +234,13 @@ int Resave(const TDateiOptionen& o) {
     return kOk;
 }
 
+bool DokumentLesen(const QString& datei, TDokument& d) {
+    TGelesen g;
+    if (!Lesen(datei, g)) return false;
+    d.Uebernehmen(g.dokument);
+    return true;
+}
+
 int Render(const TDateiOptionen& o) {
     if (!HatEndung(o.output, "png")) {
         Err(QStringLiteral("%1: render writes PNG pictures; the name must end in .png")

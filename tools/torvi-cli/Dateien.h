@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace torvi {
+class TDokument;
+}
+
 namespace torvi::cli {
 
 struct TDateiOptionen {
@@ -18,5 +22,8 @@ struct TDateiOptionen {
 int Info(const TDateiOptionen& o);
 int Resave(const TDateiOptionen& o);
 int Render(const TDateiOptionen& o);
+
+// Reads any file of the schematic family into d; false after saying why on stderr.
+bool DokumentLesen(const QString& datei, TDokument& d);
 
 } // namespace torvi::cli

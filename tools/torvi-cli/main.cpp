@@ -2,6 +2,7 @@
 #include "Ausgabe.h"
 #include "Dateien.h"
 #include "Demo.h"
+#include "Exportieren.h"
 #include "Rendern.h"
 
 #include <QGuiApplication>
@@ -116,6 +117,9 @@ int RunHelp(const QStringList&) {
                 "  --dpi D    resolution from 10 to 2400 dots per inch (default 150); a picture\n"
                 "             may have at most %lld pixels (A0 at 300 dpi fits)\n"
                 "  --page N   page number from 1 (default: the active page)\n"
+                "  --all      export: every page into one PDF\n"
+                "  --mono     export: a black-and-white BMP\n"
+                "  --smooth   export: anti-aliased lines and texts, for screens\n"
                 "\nexit status: 0 done, 1 usage error, 2 a file cannot be read, is damaged or\n"
                 "cannot be written\n",
                 static_cast<long long>(kMaxBildpunkte));
@@ -132,6 +136,7 @@ const std::vector<TCommand>& Commands() {
          [](const QStringList& a) { return RunFileCommand(a, kResaveUsage, 2, false, &Resave); }},
         {"render", kRenderUsage, "draw a page as a PNG picture (default: the active page)",
          [](const QStringList& a) { return RunFileCommand(a, kRenderUsage, 1, true, &Render); }},
+        {"export", kExportUsage, kExportSummary, &Export},
         {"help", "help", "list the commands", &RunHelp},
     };
     return commands;

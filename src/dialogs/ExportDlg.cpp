@@ -1,0 +1,172 @@
+// The export dialog: enabling by format, the values recomputed on every change, the question
+// before a large bitmap.
+#include "dialogs/ExportDlg.h"
+
+#include "dialogs/DialogBausteine.h"
+#include "text/DialogTexte.h"
+#include "text/ExportTexte.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace torvi {
+
+namespace {
+
+QRadioButton* Radio(QWidget* parent, const char* name, const TText3& text) {
+    auto* r = Benannt<QRadioButton>(parent, name);
+    r->setText(Tr3(text));
+    return r;
+}
+
+QLabel* Titel(QWidget* parent, const char* name, const TText3& text) {
+    auto* l = Benannt<QLabel>(parent, name);
+    l->setText(Tr3(text));
+    return l;
+}
+
+} // namespace
+
+TExportDlg::TExportDlg(TRueckfragen& rueckfragen, QWidget* parent)
+    : QDialog(parent), rueckfragen_(rueckfragen) {
+    setObjectName("TExportDlg");
+    setWindowTitle(Tr3(texte::kExportTitel));
+
+    auto* formatGruppe = new QGroupBox(Tr3(texte::kExportDateiformat), this); // owned by dialog
+    gif_ = Radio(formatGruppe, "RB_GIF", texte::kExportGif);
+    bmp_ = Radio(formatGruppe, "RB_BMP", texte::kExportBmp);
+    emf_ = Radio(formatGruppe, "RB_EMF", texte::kExportEmf);
+    jpg_ = Radio(formatGruppe, "RB_JPG", texte::kExportJpg);
+    gif_->setChecked(true);
+    auto* formate = new QVBoxLayout(formatGruppe); // owned by the group
+    for (QRadioButton* r : {gif_, bmp_, emf_, jpg_}) formate->addWidget(r);
+
+    farbGruppe_ = new QGroupBox(Tr3(texte::kExportFarbeGruppe), this);
+    farbe_ = Radio(farbGruppe_, "RB_Farbe", texte::kExportFarbe);
+    sw_ = Radio(farbGruppe_, "RB_SW", texte::kExportSW);
+    sw_->setChecked(true);
+    auto* farben = new QVBoxLayout(farbGruppe_); // owned by the group
+    farben->addWidget(farbe_);
+    farben->addWidget(sw_);
+
+    aufloesung_ = new QGroupBox(Tr3(texte::kExportAufloesungGruppe), this);
+    trackBar_ = Benannt<QSlider>(aufloesung_, "TrackBar");
+    trackBar_->setOrientation(Qt::Horizontal);
+    trackBar_->setRange(20, 300);
+    trackBar_->setTickInterval(20);
+    trackBar_->setTickPosition(QSlider::TicksBelow);
+    trackBar_->setValue(150);
+    trackBar_->setAccessibleName(Tr3(texte::kExportDpi));
+    original_ = Benannt<QLabel>(aufloesung_, "L_OriginalWert");
+    dpi_ = Benannt<QLabel>(aufloesung_, "L_DpiWert");
+    pixel_ = Benannt<QLabel>(aufloesung_, "L_PixelWert");
+    speicher_ = Benannt<QLabel>(aufloesung_, "L_SpeicherWert");
+    speicherTitel_ = Titel(aufloesung_, "L_Speicher", texte::kExportSpeicher);
+    auto* werte = new QGridLayout(aufloesung_); // owned by the group
+    werte->addWidget(trackBar_, 0, 0, 1, 2);
+    werte->addWidget(Titel(aufloesung_, "L_Original", texte::kExportOriginal), 1, 0);
+    werte->addWidget(original_, 1, 1);
+    werte->addWidget(Titel(aufloesung_, "L_Dpi", texte::kExportDpi), 2, 0);
+    werte->addWidget(dpi_, 2, 1);
+    werte->addWidget(Titel(aufloesung_, "L_Pixel", texte::kExportPixel), 3, 0);
+    werte->addWidget(pixel_, 3, 1);
+    werte->addWidget(speicherTitel_, 4, 0);
+    werte->addWidget(speicher_, 4, 1);
+
+    auto* ok = Knopf(this, "OKBtn", texte::kOK);
+    auto* abbrechen = Knopf(this, "CancelBtn", texte::kAbbrechen);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    for (QRadioButton* r : {gif_, bmp_, emf_, jpg_})
+        connect(r, &QRadioButton::toggled, this, [this](bool an) {
+            if (an) Freigeben();
+        });
+    connect(sw_, &QRadioButton::toggled, this, [this] { Berechnen(); });
+    connect(trackBar_, &QSlider::valueChanged, this, [this] { Berechnen(); });
+
+    auto* links = new QVBoxLayout; // owned by the outer layout
+    links->addWidget(formatGruppe);
+    links->addWidget(farbGruppe_);
+    links->addStretch();
+    auto* oben = new QHBoxLayout; // owned by the outer layout
+    oben->addLayout(links);
+    oben->addWidget(aufloesung_);
+    auto* aussen = new QVBoxLayout(this); // owned by the dialog
+    aussen->addLayout(oben);
+    aussen->addLayout(KnopfZeile({ok, abbrechen}));
+    aussen->setSizeConstraint(QLayout::SetFixedSize);
+    Freigeben();
+}
+
+void TExportDlg::SetzeGroesse(double breiteMM, double hoeheMM) {
+    breiteMM_ = breiteMM;
+    hoeheMM_ = hoeheMM;
+    Freigeben();
+}
+
+TExportFormat TExportDlg::Format() const {
+    if (bmp_->isChecked()) return TExportFormat::Bmp;
+    if (emf_->isChecked()) return TExportFormat::Emf;
+    if (jpg_->isChecked()) return TExportFormat::Jpg;
+    return TExportFormat::Gif;
+}
+
+bool TExportDlg::SchwarzWeiss() const {
+    return sw_->isChecked();
+}
+
+int TExportDlg::Dpi() const {
+    return trackBar_->value();
+}
+
+TExportAuftrag TExportDlg::Auftrag() const {
+    TExportAuftrag a;
+    a.Format = Format();
+    a.Dpi = Dpi();
+    a.SchwarzWeiss = a.Format == TExportFormat::Bmp && SchwarzWeiss();
+    return a;
+}
+
+void TExportDlg::Freigeben() {
+    const TExportFormat f = Format();
+    // Only a BMP may be black and white; the others are made in colour.
+    if (f != TExportFormat::Bmp) farbe_->setChecked(true);
+    farbGruppe_->setEnabled(f == TExportFormat::Bmp);
+    aufloesung_->setEnabled(f != TExportFormat::Emf);
+    speicherTitel_->setEnabled(f == TExportFormat::Bmp);
+    for (QLabel* wert : {original_, dpi_, pixel_, speicher_})
+        wert->setVisible(f != TExportFormat::Emf);
+    Berechnen();
+}
+
+void TExportDlg::Berechnen() {
+    const int d = Dpi();
+    pixelB_ = ExportPixel(d, breiteMM_);
+    pixelH_ = ExportPixel(d, hoeheMM_);
+    original_->setText(
+        QStringLiteral("%1 mm x %2 mm").arg(breiteMM_, 0, 'f', 1).arg(hoeheMM_, 0, 'f', 1));
+    dpi_->setText(QStringLiteral("%1 dpi").arg(d));
+    pixel_->setText(QStringLiteral("%1 x %2").arg(pixelB_).arg(pixelH_));
+    if (Format() == TExportFormat::Bmp) {
+        speicherKB_ = ExportSpeicherKB(pixelB_, pixelH_, SchwarzWeiss());
+        speicher_->setText(QStringLiteral("%1 kB").arg(speicherKB_));
+    } else {
+        speicher_->setText(QStringLiteral("-"));
+    }
+}
+
+void TExportDlg::accept() {
+    if (Format() == TExportFormat::Bmp && speicherKB_ > kGrosseBitmapKB &&
+        !rueckfragen_.Frage(Tr3(texte::kExportGrosseBitmap)))
+        return;
+    QDialog::accept();
+}
+
+} // namespace torvi
