@@ -1,6 +1,7 @@
 // torvi-cli: Torvi without a window, for documents, pictures and checks from the shell.
 #include "Dateien.h"
 #include "Demo.h"
+#include "Listen.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -116,6 +117,9 @@ const std::vector<TCommand>& Commands() {
          [](const QStringList& a) { return RunFileCommand(a, kResaveUsage, 2, false, &Resave); }},
         {"render", kRenderUsage, "draw a page as a PNG picture (default: the active page)",
          [](const QStringList& a) { return RunFileCommand(a, kRenderUsage, 1, true, &Render); }},
+        {"lists", kListsUsage, "component, contact or link list as text, CSV or JSON", &RunLists},
+        {"check", kCheckUsage, "duplicate or missing identifiers, links without target (exit 3)",
+         &RunCheck},
         {"help", "help", "list the commands", &RunHelp},
     };
     return commands;
