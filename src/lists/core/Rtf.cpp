@@ -193,9 +193,12 @@ QByteArray RtfSchreiben(const std::vector<TRtfAbsatz>& absaetze) {
     return out;
 }
 
+QString RtfZuGross() {
+    return QStringLiteral("larger than %1 MB").arg(kMaxRtfGroesse / (1024 * 1024));
+}
+
 TRtfGelesen RtfLesen(const QByteArray& bytes) {
-    if (bytes.size() > kMaxRtfGroesse)
-        return {{}, QStringLiteral("larger than %1 MB").arg(kMaxRtfGroesse / (1024 * 1024))};
+    if (bytes.size() > kMaxRtfGroesse) return {{}, RtfZuGross()};
     return TLeser(bytes).Lesen();
 }
 

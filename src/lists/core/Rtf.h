@@ -30,5 +30,7 @@ struct TRtfGelesen {
     QString fehler;     // empty when it was read
 };
 TRtfGelesen RtfLesen(const QByteArray& bytes);
+// Why a file beyond kMaxRtfGroesse is refused.
+QString RtfZuGross();
 
 } // namespace torvi
