@@ -23,6 +23,7 @@ class QTimer;
 namespace torvi {
 
 class TBefehle;
+class TListenBefehle;
 class TEditorView;
 class TLineal;
 
@@ -77,6 +78,8 @@ public:
     void UserTexteBearbeiten();
     void Zoomen(void (TEditor::*zoom)());
     void Info();
+    // The list, renumbering and search commands and their windows.
+    TListenBefehle& Listen() { return *listen_; }
 
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
@@ -104,6 +107,7 @@ private:
     QWidget* BaueZeichenflaeche();
     void BaueStatusleiste();
     void Verbinden();
+    void ListenVerbinden();
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);
     void Zeiger(std::optional<TPunkt> p, QPoint pixel);
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<TFensterDialoge> dialoge_;
     std::unique_ptr<TBefehle> befehle_;
     TEditorView* ansicht_ = nullptr;
+    TListenBefehle* listen_ = nullptr; // owned by the window
     TLineal* horz_ = nullptr;
     TLineal* vert_ = nullptr;
     QWidget* hLineal_ = nullptr;

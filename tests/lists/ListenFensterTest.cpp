@@ -3,6 +3,7 @@
 #include "../dialogs/SkriptRueckfragen.h"
 #include "ListenFixture.h"
 #include "lists/AutoNumDlg.h"
+#include "lists/ListenBefehle.h"
 #include "lists/SListExportDlg.h"
 #include "lists/SListForm.h"
 #include "lists/Suchen.h"
@@ -217,6 +218,31 @@ private slots:
         QCOMPARE(rueckfragen.meldungen[0].text, QString("Das Bauteil ist nicht mehr vorhanden."));
         d.Seiten[1]->Elemente.insert(d.Seiten[1]->Elemente.begin(), std::move(weg));
         s.close();
+    }
+
+    // Show: the row's page becomes the active one at the zoom of the page left, the component
+    // alone is selected there.
+    void ZeigenWechseltBlattUndWaehltAus() {
+        QWidget fenster;
+        TListenBefehle befehle(&fenster, d, Wahl());
+        int aktiviert = -1;
+        befehle.BlattAktivieren = [&](int s) {
+            aktiviert = s;
+            d.AktivesBlatt = s;
+        };
+        d.AktivesBlatt = 0;
+        d.Seiten[0]->SetzeZoom(0.5);
+        d.Seiten[0]->Elemente[0]->SetSelected(true);
+        d.Seiten[1]->Elemente[1]->SetSelected(true);
+        const auto zeilen = BauteileSuchen(d, "R10", "", true);
+        QCOMPARE(zeilen.size(), size_t(1));
+        befehle.Zeigen(zeilen[0], ZeilenZiel(d, zeilen[0]));
+        QCOMPARE(aktiviert, 1);
+        QCOMPARE(d.Seiten[1]->Zoom(), 0.5f);
+        QVERIFY(!d.Seiten[0]->Elemente[0]->Selected);
+        QVERIFY(d.Seiten[1]->Elemente[0]->Selected);
+        QVERIFY(!d.Seiten[1]->Elemente[1]->Selected);
+        d.Seiten[1]->Elemente[0]->SetSelected(false);
     }
 };
 
