@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QTabBar;
 class QToolBar;
@@ -90,6 +91,8 @@ public:
     // line, end the start picture (OnStartEnde) and warn about a screen of too few colours.
     void Start(const QString& datei);
     std::function<void()> OnStartEnde;
+    // Told the action's name each time a command starts, whichever way it was given.
+    std::function<void(const QString&)> OnBefehl;
 
 protected:
     // Clicks on status labels and on the form-editing bar.
@@ -108,6 +111,7 @@ private:
     void BaueStatusleiste();
     void Verbinden();
     void ListenVerbinden();
+    void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);
     void Zeiger(std::optional<TPunkt> p, QPoint pixel);

@@ -28,14 +28,12 @@ struct TBefehl {
     void (*ausfuehren)(TForm1&);
 };
 
-// Every command this window carries out; all others stay disabled until they are built.
+// Every command this window carries out, by its menu item; a tool button linked to an item
+// shares its action and so its command. All others stay disabled until they are built.
 const TBefehl kBefehle[] = {
     {"Neu1", [](TForm1& f) { f.Neu(); }},
-    {"TB_Neu", [](TForm1& f) { f.Neu(); }},
     {"Oeffnen", [](TForm1& f) { f.Oeffnen(); }},
-    {"TB_Open", [](TForm1& f) { f.Oeffnen(); }},
     {"Speichern", [](TForm1& f) { f.Speichern(); }},
-    {"TB_Save", [](TForm1& f) { f.Speichern(); }},
     {"Speichernunter", [](TForm1& f) { f.SpeichernUnter(); }},
     {"Beenden1", [](TForm1& f) { f.close(); }},
     {"NeuesBlatt1", [](TForm1& f) { f.NeuesBlattBefehl(); }},
@@ -82,21 +80,31 @@ const char* const kReihenfolge[] = {
 
 } // namespace
 
+void TForm1::VerbindeBefehl(QAction* a, std::function<void()> tun) {
+    // A menu item, its tool button and its shortcut are one action: connected twice, every
+    // click would run the command twice (two open dialogs, two save questions).
+    if (a->property("torviVerbunden").toBool()) return;
+    a->setProperty("torviVerbunden", true);
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [this, a, tun = std::move(tun)] {
+        if (OnBefehl) OnBefehl(a->objectName());
+        tun();
+    });
+}
+
 void TForm1::Verbinden() {
     // The tabs' menu has commands of its own names; they are connected with the others below.
     befehle_->BauePopup(QStringLiteral("Popup_Tab"), this);
     for (const TBefehl& b : kBefehle) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(b.name));
         if (!a) continue;
-        a->setEnabled(true);
         const auto ausfuehren = b.ausfuehren;
-        connect(a, &QAction::triggered, this, [this, ausfuehren] { ausfuehren(*this); });
+        VerbindeBefehl(a, [this, ausfuehren] { ausfuehren(*this); });
     }
     for (const char* name : kRasterPunkte) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(name));
         if (!a) continue;
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, a] {
+        VerbindeBefehl(a, [this, a] {
             if (TEditor* s = dok_.Aktiv()) s->SetzeRaster(a->data().toInt());
             RasterAnzeige();
             ansicht_->viewport()->update();
@@ -105,8 +113,7 @@ void TForm1::Verbinden() {
     for (const char* name : kUrsprungPunkte) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(name));
         if (!a) continue;
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, a] { UrsprungSetzen(a->data().toInt()); });
+        VerbindeBefehl(a, [this, a] { UrsprungSetzen(a->data().toInt()); });
     }
     // The mode bar: the standard and the zoom tool work; the drawing tools come later.
     // The zoom button only opens its menu.
@@ -114,9 +121,8 @@ void TForm1::Verbinden() {
     for (const char* name : {"TB_Standard", "TB_Zoom"}) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(name));
         if (!a) continue;
-        a->setEnabled(true);
         const int werkzeug = name[3] == 'Z' ? TEditorView::kZoomWerkzeug : 0;
-        connect(a, &QAction::triggered, this, [this, werkzeug] { WerkzeugWaehlen(werkzeug); });
+        VerbindeBefehl(a, [this, werkzeug] { WerkzeugWaehlen(werkzeug); });
     }
     for (const char* name : {"BlaetterNumerieren", "Lineale1"})
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);

@@ -43,10 +43,8 @@ void TForm1::ListenVerbinden() {
         {"Bauteilesuchen1", &TListenBefehle::Suchen},
     };
     for (const auto& [name, befehl] : befehle) {
-        QAction* a = befehle_->Aktion(QString::fromLatin1(name));
-        if (!a) continue;
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, b = befehl] { (listen_->*b)(); });
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name)))
+            VerbindeBefehl(a, [this, b = befehl] { (listen_->*b)(); });
     }
 }
 

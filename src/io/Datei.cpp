@@ -91,9 +91,10 @@ TVerzeichnis LeseVerzeichnis(TByteReader& r, qsizetype minBlatt) {
                      .arg(qint64(v.letzter) + 1),
                  at);
     if (v.aktiv < 0 || v.aktiv > v.letzter)
-        r.FailAt(
-            QStringLiteral("active page %1 outside the pages 0..%2").arg(v.aktiv).arg(v.letzter),
-            at);
+        r.FailAt(QStringLiteral("active page %1 outside the pages 1..%2")
+                     .arg(qint64(v.aktiv) + 1)
+                     .arg(qint64(v.letzter) + 1),
+                 at);
     return v;
 }
 

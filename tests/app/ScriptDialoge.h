@@ -15,7 +15,8 @@ struct TSkript {
     std::deque<QString> dateien;
     std::deque<std::optional<int>> positionen;
     std::deque<std::optional<TBlattMasse>> masse;
-    QStringList gesagt; // every message and question, in order
+    QStringList gesagt;   // every message and question, in order
+    int dateiDialoge = 0; // open and save dialogs shown
 };
 
 class TScriptDialoge : public TFensterDialoge {
@@ -32,9 +33,11 @@ public:
         return Nimm(s_.antworten, TAntwort::Abbrechen);
     }
     QString DateiZumOeffnen(const QString&, const QString&) override {
+        ++s_.dateiDialoge;
         return Nimm(s_.dateien, QString());
     }
     QString DateiZumSpeichern(const QString&, const QString&, const QString&) override {
+        ++s_.dateiDialoge;
         return Nimm(s_.dateien, QString());
     }
     std::optional<int> BlattPosition(int, int) override {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QStringList>
+#include <optional>
 
 namespace torvi::test {
 
@@ -13,8 +14,11 @@ struct TAufruf {
     QByteArray fehler;
 };
 
-inline TAufruf Cli(const QStringList& args) {
+// `umgebung` replaces the process environment when it is given.
+inline TAufruf Cli(const QStringList& args,
+                   const std::optional<QProcessEnvironment>& umgebung = std::nullopt) {
     QProcess p;
+    if (umgebung) p.setProcessEnvironment(*umgebung);
     p.start(QStringLiteral(TORVI_CLI), args);
     TAufruf e;
     if (!p.waitForFinished(60000)) {

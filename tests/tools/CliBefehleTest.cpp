@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -147,6 +148,104 @@ TEST_F(CliBefehle, HostileInputsEndWithAMessageAndTheirExitCode) {
     const TAufruf ordnerZiel = Cli({"resave", Pfad("plan.trv"), Pfad("ordner.trv")});
     EXPECT_EQ(ordnerZiel.code, 2);
     EXPECT_TRUE(ordnerZiel.fehler.contains("ordner.trv"));
+}
+
+// An output whose name does not say what is written is a usage error: nothing is written and
+// every file that was there keeps its bytes. Where the kinds convert, the result reads back.
+TEST_F(CliBefehle, OutputsMustNameWhatIsWritten) {
+    TDokument d;
+    BeispielDokument(d);
+    const QString plan = Pfad("plan.trv");
+    Ablegen(plan, DokumentBytes(d));
+    const QString anderer = Pfad("anderer.trv");
+    Ablegen(anderer, DokumentBytes(d));
+    TDokument eins;
+    AufSeite(eins.NeuesBlatt("Eins"), {});
+    const QString einBlatt = Pfad("eins.trv");
+    Ablegen(einBlatt, DokumentBytes(eins));
+    const QString seite = Pfad("seite1.blt");
+    Ablegen(seite, BlattDateiBytes(eins));
+
+    struct Fall {
+        const char* name;
+        QStringList args;
+        int code;
+        const char* ziel; // the file that must (code 0) or must not (else) appear, if any
+    } faelle[] = {
+        {"render over its own input", {"render", plan, "-o", plan}, 1, nullptr},
+        {"render over another schematic", {"render", plan, "-o", anderer}, 1, nullptr},
+        {"render to a JPEG name", {"render", plan, "-o", Pfad("r.jpg")}, 1, "r.jpg"},
+        {"render to a PNG name in capitals", {"render", plan, "-o", Pfad("r.PNG")}, 0, "r.PNG"},
+        {"demo to a JPEG name", {"demo", "-o", Pfad("x.jpg")}, 1, "x.jpg"},
+        {"demo to a page-file name", {"demo", "-o", Pfad("x.blt")}, 1, "x.blt"},
+        {"demo without extension", {"demo", "-o", Pfad("noext")}, 1, "noext"},
+        {"demo over a schematic", {"demo", "-o", anderer + ".png"}, 0, "anderer.trv.png"},
+        {"resave a document as a picture", {"resave", plan, Pfad("out.png")}, 1, "out.png"},
+        {"resave two pages as a page file", {"resave", plan, Pfad("out.BLT")}, 1, "out.BLT"},
+        {"resave a document as a form", {"resave", plan, Pfad("out.SBK")}, 1, "out.SBK"},
+        {"resave a page as a library", {"resave", seite, Pfad("out.LIB")}, 1, "out.LIB"},
+        {"resave one page as a page file", {"resave", einBlatt, Pfad("eins.BLT")}, 0, "eins.BLT"},
+        {"resave a page file as a document", {"resave", seite, Pfad("re.trv")}, 0, "re.trv"},
+        {"resave a document as a backup", {"resave", plan, Pfad("plan.bak")}, 0, "plan.bak"},
+    };
+    const QByteArray planBytes = DokumentBytes(d);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TAufruf a = Cli(f.args);
+        EXPECT_EQ(a.code, f.code) << a.fehler.constData();
+        if (f.code != 0) {
+            EXPECT_FALSE(a.fehler.isEmpty());
+        }
+        if (f.ziel) {
+            const QString ziel = Pfad(QString::fromLatin1(f.ziel));
+            EXPECT_EQ(QFile::exists(ziel), f.code == 0);
+            if (f.code == 0 && DateiArtAusEndung(ziel)) {
+                const TAufruf info = Cli({"info", ziel});
+                EXPECT_EQ(info.code, 0) << info.fehler.constData();
+            }
+        }
+        QFile p(plan), o(anderer);
+        ASSERT_TRUE(p.open(QIODevice::ReadOnly) && o.open(QIODevice::ReadOnly));
+        EXPECT_EQ(p.readAll(), planBytes);
+        EXPECT_EQ(o.readAll(), planBytes);
+    }
+}
+
+// The tool speaks English, counts pages from 1, says why a write failed and prints nothing it
+// was not asked for, even where Qt would warn about its environment.
+TEST_F(CliBefehle, MessagesAreEnglishPreciseAndNothingElse) {
+    TDokument d;
+    BeispielDokument(d);
+    QByteArray aktivFuenf = DokumentBytes(d);
+    const qsizetype verzeichnis = 11 + 4 + (4 + 1 + 19) + (4 + 1 + 16) + 2;
+    aktivFuenf = MitInt32(aktivFuenf, verzeichnis, 4);
+    Ablegen(Pfad("aktiv5.trv"), aktivFuenf);
+    QProcessEnvironment ohneLaufzeit = QProcessEnvironment::systemEnvironment();
+    ohneLaufzeit.remove("XDG_RUNTIME_DIR");
+    ohneLaufzeit.remove("TORVI_DEBUG");
+
+    const TAufruf hilfe = Cli({"--help"}, ohneLaufzeit);
+    EXPECT_EQ(hilfe.code, 0);
+    EXPECT_TRUE(hilfe.fehler.isEmpty()) << hilfe.fehler.constData();
+    for (const QByteArray& zeile : hilfe.aus.split('\n'))
+        EXPECT_LE(zeile.size(), 80) << zeile.constData();
+
+    const TAufruf demo = Cli({"demo", "-o", Pfad("fehlt/d.trv")}, ohneLaufzeit);
+    EXPECT_EQ(demo.code, 2);
+    EXPECT_TRUE(demo.fehler.contains("cannot be written")) << demo.fehler.constData();
+    EXPECT_TRUE(demo.fehler.contains("does not exist")) << demo.fehler.constData();
+    EXPECT_FALSE(demo.fehler.contains("Datei")) << demo.fehler.constData();
+    EXPECT_FALSE(demo.fehler.contains("XDG")) << demo.fehler.constData();
+
+    const TAufruf render = Cli({"render", Pfad("aktiv5.trv"), "-o", Pfad("fehlt/a.png")});
+    EXPECT_EQ(render.code, 2);
+    EXPECT_TRUE(render.fehler.contains("active page 5 outside the pages 1..2"))
+        << render.fehler.constData();
+
+    const TAufruf gross = Cli({"demo", "--dpi", "1200", "-o", Pfad("gross.png")});
+    EXPECT_EQ(gross.code, 2);
+    EXPECT_TRUE(gross.fehler.contains("pixels")) << gross.fehler.constData();
+    EXPECT_FALSE(QFile::exists(Pfad("gross.png")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Reading any file of the schematic family for the command line, and the three file commands.
 #include "Dateien.h"
 
+#include "Ausgabe.h"
 #include "ElementJson.h"
 #include "Rendern.h"
 #include "editor/Dokument.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <array>
 #include <cstdio>
 
@@ -179,33 +181,65 @@ int Info(const TDateiOptionen& o) {
     return kOk;
 }
 
+namespace {
+
+// The bytes of the read file as a file of kind `ziel`: the same kind, a one-page document as a
+// page file, or a page file as a one-page document. Empty with a message for anything else.
+QByteArray BytesAls(const TGelesen& g, TDateiArt ziel, const QString& aus) {
+    if (ziel == g.art) {
+        switch (g.art) {
+        case TDateiArt::Dokument:
+            return DokumentBytes(g.dokument);
+        case TDateiArt::Blatt:
+            return BlattDateiBytes(g.dokument);
+        case TDateiArt::Formblatt:
+            return FormblattBytes(g.dokument);
+        case TDateiArt::Bibliothek:
+            return BibliothekBytes(*g.dokument.Seiten.front());
+        }
+    }
+    if (g.art == TDateiArt::Blatt && ziel == TDateiArt::Dokument) return DokumentBytes(g.dokument);
+    if (g.art == TDateiArt::Dokument && ziel == TDateiArt::Blatt) {
+        if (g.dokument.Seiten.size() == 1) return BlattDateiBytes(g.dokument);
+        Err(QStringLiteral("%1: a page file holds one page, the document has %2")
+                .arg(aus)
+                .arg(g.dokument.Seiten.size()));
+        return {};
+    }
+    Err(QStringLiteral("%1: a %2 file cannot be written as a %3 file")
+            .arg(aus, DateiArtName(g.art), DateiArtName(ziel)));
+    return {};
+}
+
+} // namespace
+
 int Resave(const TDateiOptionen& o) {
+    const QString& aus = o.positional[1];
+    const std::optional<TDateiArt> ziel = DateiArtAusEndung(aus);
+    if (!ziel) {
+        Err(QStringLiteral("%1: resave writes files of the family (.trv, .bak, .BLT, .SBK or "
+                           ".LIB)")
+                .arg(aus));
+        return kUsage;
+    }
     TGelesen g;
     if (!Lesen(o.positional[0], g)) return kFehler;
-    QByteArray bytes;
-    switch (g.art) {
-    case TDateiArt::Dokument:
-        bytes = DokumentBytes(g.dokument);
-        break;
-    case TDateiArt::Blatt:
-        bytes = BlattDateiBytes(g.dokument);
-        break;
-    case TDateiArt::Formblatt:
-        bytes = FormblattBytes(g.dokument);
-        break;
-    case TDateiArt::Bibliothek:
-        bytes = BibliothekBytes(*g.dokument.Seiten.front());
-        break;
-    }
+    const QByteArray bytes = BytesAls(g, *ziel, aus);
+    if (bytes.isEmpty()) return kUsage;
     TDateiSchreiber schreiber;
-    if (!schreiber.Schreiben(o.positional[1], bytes)) {
-        Err(QStringLiteral("%1: cannot be written").arg(o.positional[1]));
+    if (!schreiber.Schreiben(aus, bytes)) {
+        Err(NichtGeschrieben(aus));
         return kFehler;
     }
     return kOk;
 }
 
 int Render(const TDateiOptionen& o) {
+    if (!HatEndung(o.output, "png")) {
+        Err(QStringLiteral("%1: render writes PNG pictures; the name must end in .png")
+                .arg(o.output));
+        return kUsage;
+    }
     TGelesen g;
     if (!Lesen(o.positional[0], g)) return kFehler;
     TDokument& d = g.dokument;
@@ -219,14 +253,20 @@ int Render(const TDateiOptionen& o) {
     }
     const QImage bild = SeiteRendern(*d.Seiten[size_t(index)], o.dpi);
     if (bild.isNull()) {
-        Err(QStringLiteral("%1: page %2 is too large to render at %3 dpi")
+        const TEditor& s = *d.Seiten[size_t(index)];
+        Err(QStringLiteral("%1: page %2 would be %3 x %4 pixels at %5 dpi, more than the %6 "
+                           "pixels a picture may have")
                 .arg(o.positional[0])
                 .arg(index + 1)
-                .arg(o.dpi));
+                .arg(s.PixelBreite())
+                .arg(s.PixelHoehe())
+                .arg(o.dpi)
+                .arg(kMaxBildpunkte));
         return kFehler;
     }
-    if (!bild.save(o.output, "PNG")) {
-        Err(QStringLiteral("%1: cannot be written").arg(o.output));
+    QSaveFile datei(o.output);
+    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit()) {
+        Err(NichtGeschrieben(o.output));
         return kFehler;
     }
     return kOk;

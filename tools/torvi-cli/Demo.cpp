@@ -1,6 +1,9 @@
 // Rendering the demo sheet: the sections laid out top to bottom on one white page.
 #include "Demo.h"
 
+#include "Ausgabe.h"
+#include "Rendern.h"
+
 #include "editor/Dokument.h"
 #include "elements/ElementList.h"
 #include "elements/SharedState.h"
@@ -8,6 +11,7 @@
 #include "surface/PainterSurface.h"
 
 #include <QPainter>
+#include <QSaveFile>
 
 namespace torvi::cli {
 
@@ -67,11 +71,10 @@ bool WriteDemoDocument(const QString& path, QString& error) {
     WriteElementList(w, elements);
     const QByteArray bytes = w.Data();
     TByteReader r(bytes);
-    page.LeseElemente(r); // connected to the page like elements read from a file
-    TFesteAntworten fragen;
+    page.LeseElemente(r);   // connected to the page like elements read from a file
+    TFesteAntworten fragen; // its message is in the window's language: the CLI words its own
     if (!DateiSpeichern(d, path, TDateiArt::Dokument, fragen)) {
-        error = fragen.letzteMeldung.isEmpty() ? QStringLiteral("cannot write %1").arg(path)
-                                               : fragen.letzteMeldung;
+        error = NichtGeschrieben(path);
         return false;
     }
     return true;
@@ -81,9 +84,24 @@ bool WriteDemo(const QString& path, double dpi, QString& error) {
     Shared().TextAntiAliasing = true; // the sheet shows texts as the screen does
     TElementList page;
     const float top = BuildDemoPage(page);
-    const QImage image = RenderElements(page, kDemoWidth, std::max(kDemoHeight, top), dpi);
-    if (!image.save(path, "PNG")) {
-        error = QStringLiteral("cannot write %1").arg(path);
+    const float height = std::max(kDemoHeight, top);
+    const double scale = dpi / 254.0;
+    const qint64 breite = qint64(kDemoWidth * scale + 0.5), hoehe = qint64(height * scale + 0.5);
+    if (breite * hoehe > kMaxBildpunkte) {
+        error = QStringLiteral("%1: the sheet would be %2 x %3 pixels at %4 dpi, more than the %5 "
+                               "pixels a picture may have")
+                    .arg(path)
+                    .arg(breite)
+                    .arg(hoehe)
+                    .arg(dpi)
+                    .arg(kMaxBildpunkte);
+        return false;
+    }
+    const QImage image = RenderElements(page, kDemoWidth, height, dpi);
+    QSaveFile file(path);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") ||
+        !file.commit()) {
+        error = NichtGeschrieben(path);
         return false;
     }
     return true;

@@ -1,7 +1,9 @@
 // torvi-cli: Torvi without a window, for documents, pictures and checks from the shell.
+#include "Ausgabe.h"
 #include "Dateien.h"
 #include "Demo.h"
 #include "Listen.h"
+#include "Rendern.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -48,7 +50,9 @@ TOptions ParseOptions(const QStringList& args) {
             bool ok = false;
             o.dpi = value().toDouble(&ok);
             if (o.error.isEmpty() && (!ok || o.dpi < 10 || o.dpi > 2400))
-                o.error = QStringLiteral("--dpi must be a number from 10 to 2400");
+                o.error = QStringLiteral("--dpi must be a number from 10 to 2400 (and the picture "
+                                         "at most %1 pixels)")
+                              .arg(kMaxBildpunkte);
         } else if (a == "--page") {
             bool ok = false;
             o.page = value().toInt(&ok);
@@ -73,8 +77,12 @@ int RunDemo(const QStringList& args) {
         Err(o.error.isEmpty() ? QStringLiteral("usage: torvi-cli %1").arg(kDemoUsage) : o.error);
         return kExitUsage;
     }
+    const bool document = HatEndung(o.output, "trv");
+    if (!document && !HatEndung(o.output, "png")) {
+        Err(QStringLiteral("%1: demo writes a document (.trv) or a picture (.png)").arg(o.output));
+        return kExitUsage;
+    }
     QString error;
-    const bool document = o.output.endsWith(QLatin1String(".trv"), Qt::CaseInsensitive);
     if (!(document ? WriteDemoDocument(o.output, error) : WriteDemo(o.output, o.dpi, error))) {
         Err(error);
         return kExitFailed;
@@ -103,7 +111,15 @@ const std::vector<TCommand>& Commands();
 
 int RunHelp(const QStringList&) {
     std::printf("usage: torvi-cli COMMAND [ARGS]\n\ncommands:\n");
-    for (const TCommand& c : Commands()) std::printf("  %-34s %s\n", c.usage, c.summary);
+    // The usage on its own line, the summary indented below it: long usages never run into it.
+    for (const TCommand& c : Commands()) std::printf("  %s\n      %s\n", c.usage, c.summary);
+    std::printf("\noptions:\n"
+                "  --dpi D    resolution from 10 to 2400 dots per inch (default 150); a picture\n"
+                "             may have at most %lld pixels (A0 at 300 dpi fits)\n"
+                "  --page N   page number from 1 (default: the active page)\n"
+                "\nexit status: 0 done, 1 usage error, 2 a file cannot be read, is damaged or\n"
+                "cannot be written\n",
+                static_cast<long long>(kMaxBildpunkte));
     return kExitOk;
 }
 
@@ -128,8 +144,23 @@ const std::vector<TCommand>& Commands() {
 } // namespace
 } // namespace torvi::cli
 
+namespace torvi::cli {
+namespace {
+
+// A command-line tool prints only what it was asked for: Qt's own warnings (a missing
+// XDG_RUNTIME_DIR under cron, font fallbacks) stay quiet unless TORVI_DEBUG is set.
+void QtMeldung(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    const bool laut = type == QtCriticalMsg || type == QtFatalMsg;
+    if (laut || !qEnvironmentVariableIsEmpty("TORVI_DEBUG"))
+        std::fprintf(stderr, "torvi-cli: %s\n", qPrintable(text));
+}
+
+} // namespace
+} // namespace torvi::cli
+
 int main(int argc, char** argv) {
     using namespace torvi::cli;
+    qInstallMessageHandler(&QtMeldung);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
