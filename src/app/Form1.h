@@ -24,6 +24,7 @@ class QTimer;
 namespace torvi {
 
 class TBefehle;
+class TListenBefehle;
 class TEditorView;
 class TLineal;
 
@@ -81,6 +82,8 @@ public:
     void Info();
     // "&Exportieren...": the active page as BMP, GIF, JPEG or EMF.
     void BildExport();
+    // The list, renumbering and search commands and their windows.
+    TListenBefehle& Listen() { return *listen_; }
 
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
@@ -110,6 +113,7 @@ private:
     QWidget* BaueZeichenflaeche();
     void BaueStatusleiste();
     void Verbinden();
+    void ListenVerbinden();
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<TFensterDialoge> dialoge_;
     std::unique_ptr<TBefehle> befehle_;
     TEditorView* ansicht_ = nullptr;
+    TListenBefehle* listen_ = nullptr; // owned by the window
     TLineal* horz_ = nullptr;
     TLineal* vert_ = nullptr;
     QWidget* hLineal_ = nullptr;

@@ -130,6 +130,7 @@ void TForm1::Verbinden() {
     for (const char* name : {"BlaetterNumerieren", "Lineale1"})
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
     dok_.BlaetterNumerieren = true;
+    ListenVerbinden();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int t) { TabGewechselt(t); });
     connect(tabs_, &QWidget::customContextMenuRequested, this, [this](QPoint p) {
         const int t = tabs_->tabAt(p);

@@ -97,6 +97,10 @@ public:
     int32_t UndoTiefe = 30;
     bool IstBibliothek = false;
     TPunkt Ursprung{0, 0};
+    // How the renumbering visits the page (0 element order, 1 column by column, 2 row by row)
+    // and the side of its square areas in page units; kept while the document is open.
+    uint8_t NumOrdnung = 0;
+    int32_t NumRaster = 100;
 
     // Where the control sits in its parent and the scroll box's client size (the visible
     // part); a client size of 0 means the whole page is visible.

@@ -4,11 +4,19 @@
 
 #include "elements/ElementGeometry.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace torvi {
 
-TElement::TElement(ElementKind kind) : Kind(kind) {}
+namespace {
+uint64_t NaechsteKennung() {
+    static std::atomic<uint64_t> zaehler{0};
+    return ++zaehler;
+}
+} // namespace
+
+TElement::TElement(ElementKind kind) : Kind(kind), Kennung(NaechsteKennung()) {}
 
 TElement::~TElement() = default;
 

@@ -75,6 +75,10 @@ public:
     std::array<uint8_t, 3> Filler2{};
     bool Visible = true;
     const ElementKind Kind;
+    // Unique among all elements made while the program runs, never reused: who keeps hold of
+    // an element across edits (a search result) finds it again by this, not by its address.
+    // Copies, undo and the clipboard make new elements with new ones.
+    const uint64_t Kennung;
     bool Locked = false;
     bool Mark = false;
     bool Selected = false;

@@ -18,8 +18,16 @@ using namespace torvi::test;
 namespace {
 
 // Commands that open a dialog of their own or end the window: not run here.
-const QSet<QString> kNichtAusfuehren = {"Beenden1", "Info1", "UserTexte1", "UserVariablen1",
-                                        "TB_ZoomFunction"};
+const QSet<QString> kNichtAusfuehren = {"Beenden1",
+                                        "Info1",
+                                        "UserTexte1",
+                                        "UserVariablen1",
+                                        "TB_ZoomFunction",
+                                        "Stcklisteerstellen1",
+                                        "Kontaktlisteerstellen1",
+                                        "Linklisteerstellen1",
+                                        "Bauteilenumerieren1",
+                                        "Bauteilesuchen1"};
 
 QToolButton* KnopfFuer(TForm1& f, QAction* a) {
     for (QToolButton* b : f.findChildren<QToolButton*>())

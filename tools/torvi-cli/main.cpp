@@ -3,6 +3,7 @@
 #include "Dateien.h"
 #include "Demo.h"
 #include "Exportieren.h"
+#include "Listen.h"
 #include "Rendern.h"
 
 #include <QGuiApplication>
@@ -137,6 +138,9 @@ const std::vector<TCommand>& Commands() {
         {"render", kRenderUsage, "draw a page as a PNG picture (default: the active page)",
          [](const QStringList& a) { return RunFileCommand(a, kRenderUsage, 1, true, &Render); }},
         {"export", kExportUsage, kExportSummary, &Export},
+        {"lists", kListsUsage, "component, contact or link list as text, CSV or JSON", &RunLists},
+        {"check", kCheckUsage, "duplicate or missing identifiers, links without target (exit 3)",
+         &RunCheck},
         {"help", "help", "list the commands", &RunHelp},
     };
     return commands;
