@@ -6,9 +6,13 @@
 #include "dialogs/ExportDlg.h"
 #include "dialogs/MeldungsBoxen.h"
 
+#include "text/HauptfensterTexte.h"
+#include "text/Sprache.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 namespace torvi {
 
@@ -31,6 +35,22 @@ public:
         return a == QMessageBox::Yes  ? TAntwort::Ja
                : a == QMessageBox::No ? TAntwort::Nein
                                       : TAntwort::Abbrechen;
+    }
+
+    TKopieAntwort KopieAnbieten(const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Torvi"),
+                        TMeldungsBoxen::Zeilen(text), QMessageBox::NoButton, fenster_);
+        QPushButton* zurueck =
+            box.addButton(Tr3(texte::kWiederherstellen), QMessageBox::AcceptRole);
+        QPushButton* beide = box.addButton(Tr3(texte::kBeideBehalten), QMessageBox::ActionRole);
+        QPushButton* weg = box.addButton(Tr3(texte::kVerwerfen), QMessageBox::DestructiveRole);
+        box.setDefaultButton(zurueck);
+        box.setEscapeButton(beide); // closing the box loses nothing
+        box.exec();
+        if (box.clickedButton() == weg) return TKopieAntwort::Verwerfen;
+        if (box.clickedButton() == zurueck) return TKopieAntwort::Wiederherstellen;
+        (void)beide;
+        return TKopieAntwort::BeideBehalten;
     }
 
     QString DateiZumOeffnen(const QString& filter, const QString& ordner) override {

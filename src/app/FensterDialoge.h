@@ -16,11 +16,15 @@ struct TBlattMasse;
 struct TExportAuftrag;
 
 enum class TAntwort { Ja, Nein, Abbrechen };
+// What to do with the work a crashed session left.
+enum class TKopieAntwort { Wiederherstellen, BeideBehalten, Verwerfen };
 
 class TFensterDialoge : public TRueckfragen {
 public:
     // Yes / No / Cancel.
     virtual TAntwort JaNeinAbbrechen(const QString& text) = 0;
+    // Restore / Keep both / Discard, for a recovery copy found at start.
+    virtual TKopieAntwort KopieAnbieten(const QString& text) = 0;
     // An existing file to open, or empty when cancelled. `filter` is one "Text (*.ext)" entry.
     virtual QString DateiZumOeffnen(const QString& filter, const QString& ordner) = 0;
     // A file to write (the dialog asks before overwriting), or empty when cancelled.

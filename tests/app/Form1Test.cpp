@@ -222,9 +222,11 @@ private slots:
         // The status bar's seven panels, found by a control each holds. The pointer and
         // measurement panels grow beyond their drawn widths when the font needs it: the
         // coordinates of an A0 page are never cut.
-        const std::pair<const char*, int> felder[] = {
-            {"L_Raster", 100}, {"SB_Rasterfang", 178}, {"SB_LineDefault", 84},
-            {"L_Bezeichner", 90}, {"L_Hint1", 222}};
+        const std::pair<const char*, int> felder[] = {{"L_Raster", 100},
+                                                      {"SB_Rasterfang", 178},
+                                                      {"SB_LineDefault", 84},
+                                                      {"L_Bezeichner", 90},
+                                                      {"L_Hint1", 222}};
         for (const auto& [name, breite] : felder)
             QCOMPARE(w(name)->parentWidget()->width(), breite);
         for (const auto& [name, breite, text] :
@@ -279,7 +281,8 @@ private slots:
             "Info1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1", "N110mm1",
             "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
             "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
-            "BitmapExport1",
+            "BitmapExport1", "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
+            "Bauteilenumerieren1", "Bauteilesuchen1",
             // tool buttons with actions of their own
             "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
         QSet<QString> an;

@@ -11,6 +11,7 @@ namespace torvi::test {
 
 struct TSkript {
     std::deque<TAntwort> antworten;
+    std::deque<TKopieAntwort> kopien;
     std::deque<bool> fragen;
     std::deque<QString> dateien;
     std::deque<std::optional<int>> positionen;
@@ -31,6 +32,10 @@ public:
     TAntwort JaNeinAbbrechen(const QString& text) override {
         s_.gesagt << text;
         return Nimm(s_.antworten, TAntwort::Abbrechen);
+    }
+    TKopieAntwort KopieAnbieten(const QString& text) override {
+        s_.gesagt << text;
+        return Nimm(s_.kopien, TKopieAntwort::BeideBehalten);
     }
     QString DateiZumOeffnen(const QString&, const QString&) override {
         ++s_.dateiDialoge;
