@@ -3,6 +3,7 @@
 
 #include "surface/PainterSurface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,8 +24,49 @@ TEditorView::TEditorView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void TEditorView::SetzeSeite(TEditor* seite) {
+    if (seite_ && seite_ != seite) seite_->OnNeuMalen = nullptr;
     seite_ = seite;
+    if (seite_) seite_->OnNeuMalen = [this](TEditor&, bool) { viewport()->update(); };
     Aktualisieren();
+}
+
+TZeigerEreignis TEditorView::Ereignis(const QMouseEvent& e) const {
+    static const std::pair<Qt::MouseButton, TMausTaste> kTasten[] = {
+        {Qt::LeftButton, TMausTaste::Links},
+        {Qt::RightButton, TMausTaste::Rechts},
+        {Qt::MiddleButton, TMausTaste::Mitte}};
+    TZeigerEreignis z;
+    const QPoint p = e.position().toPoint();
+    z.Pixel = QPoint(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV);
+    z.Seite = seite_->SeiteAusPixel(QPointF(z.Pixel));
+    for (const auto& [qt, taste] : kTasten)
+        if (e.button() == qt) z.Taste = taste;
+    z.LinksGehalten = e.buttons() & Qt::LeftButton;
+    z.RechtsGehalten = e.buttons() & Qt::RightButton;
+    z.Shift = e.modifiers() & Qt::ShiftModifier;
+    z.Ctrl = e.modifiers() & Qt::ControlModifier;
+    z.Alt = e.modifiers() & Qt::AltModifier;
+    return z;
+}
+
+void TEditorView::CursorSetzen() {
+    static const std::pair<TCursorArt, Qt::CursorShape> kFormen[] = {
+        {TCursorArt::Pfeil, Qt::ArrowCursor},
+        {TCursorArt::Versteckt, Qt::BlankCursor},
+        {TCursorArt::Kreuz, Qt::CrossCursor},
+        {TCursorArt::GroesseWO, Qt::SizeHorCursor},
+        {TCursorArt::GroesseNS, Qt::SizeVerCursor},
+        {TCursorArt::GroesseNWSO, Qt::SizeFDiagCursor},
+        {TCursorArt::GroesseNOSW, Qt::SizeBDiagCursor},
+        {TCursorArt::SpalteTeilen, Qt::SplitHCursor},
+        {TCursorArt::ZeileTeilen, Qt::SplitVCursor}};
+    if (!seite_ || werkzeug_ == kZoomWerkzeug) return;
+    const TCursorArt art = seite_->Cursor();
+    if (art == TCursorArt::Unveraendert) return;
+    Qt::CursorShape form = Qt::CrossCursor; // tool cursors without an image of their own yet
+    for (const auto& [a, f] : kFormen)
+        if (a == art) form = f;
+    viewport()->setCursor(form);
 }
 
 // The page's idea of the visible area: where its control sits and how much of it shows.
@@ -105,6 +147,9 @@ void TEditorView::paintEvent(QPaintEvent* e) {
     // Screens of fewer than 256 colours get the palette that keeps to plain colours.
     o.Palette = TSeitenPalette::Standard(!screen() || screen()->depth() >= 8);
     seite_->Paint(surface, o);
+    // The tool's figures go over the page, in its mapping.
+    seite_->Abbildung(surface);
+    seite_->MaleRueckmeldung(surface);
 }
 
 void TEditorView::resizeEvent(QResizeEvent* e) {
@@ -141,16 +186,50 @@ void TEditorView::SetzeWerkzeug(int werkzeug) {
 
 void TEditorView::mousePressEvent(QMouseEvent* e) {
     QAbstractScrollArea::mousePressEvent(e);
-    if (!seite_ || werkzeug_ != kZoomWerkzeug || e->button() != Qt::LeftButton) return;
+    if (seite_ && werkzeug_ != kZoomWerkzeug) {
+        seite_->ZeigerDruecken(Ereignis(*e));
+        CursorSetzen();
+        return;
+    }
+    if (!seite_ || e->button() != Qt::LeftButton) return;
     rahmenStart_ = e->position().toPoint();
     if (!rahmen_) rahmen_ = new QRubberBand(QRubberBand::Rectangle, viewport());
     rahmen_->setGeometry(QRect(*rahmenStart_, QSize()));
     rahmen_->show();
 }
 
+void TEditorView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (seite_ && werkzeug_ != kZoomWerkzeug) {
+        seite_->ZeigerDoppelklick(Ereignis(*e));
+        CursorSetzen();
+        return;
+    }
+    QAbstractScrollArea::mouseDoubleClickEvent(e);
+}
+
+void TEditorView::keyPressEvent(QKeyEvent* e) {
+    if (seite_) {
+        TTastenEreignis t;
+        t.Taste = e->key();
+        t.Shift = e->modifiers() & Qt::ShiftModifier;
+        t.Ctrl = e->modifiers() & Qt::ControlModifier;
+        t.Alt = e->modifiers() & Qt::AltModifier;
+        if (seite_->TasteDruecken(t)) {
+            CursorSetzen();
+            return;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(e);
+}
+
 void TEditorView::mouseReleaseEvent(QMouseEvent* e) {
     QAbstractScrollArea::mouseReleaseEvent(e);
-    if (!seite_ || werkzeug_ != kZoomWerkzeug) return;
+    if (seite_ && werkzeug_ != kZoomWerkzeug) {
+        seite_->ZeigerLoslassen(Ereignis(*e));
+        CursorSetzen();
+        return;
+    }
+    if (!seite_) return;
     const QPoint p = e->position().toPoint();
     const QPoint auf(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV);
     const TPunkt mitte = seite_->SeiteAusPixel(QPointF(auf));
@@ -183,6 +262,10 @@ void TEditorView::mouseMoveEvent(QMouseEvent* e) {
     QAbstractScrollArea::mouseMoveEvent(e);
     if (rahmenStart_ && rahmen_)
         rahmen_->setGeometry(QRect(*rahmenStart_, e->position().toPoint()).normalized());
+    if (seite_ && werkzeug_ != kZoomWerkzeug) {
+        seite_->ZeigerBewegen(Ereignis(*e));
+        CursorSetzen();
+    }
     if (!seite_ || !OnZeiger) return;
     const QPoint p = e->position().toPoint();
     OnZeiger(seite_->SeiteAusPixel(QPointF(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV)),

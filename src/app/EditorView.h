@@ -48,11 +48,16 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void leaveEvent(QEvent* e) override;
 
 private:
     void SichtAnSeite();
     void BalkenSetzen();
+    // The only place where a pixel of the view becomes a page point.
+    TZeigerEreignis Ereignis(const QMouseEvent& e) const;
+    void CursorSetzen();
 
     TEditor* seite_ = nullptr;
     bool setzt_ = false;

@@ -409,7 +409,7 @@ void TForm1::WerkzeugWaehlen(int werkzeug) {
         {0, "TB_Standard"},    {1, "TB_Rect"},     {2, "TB_Circle"},   {3, "TB_Polyline"},
         {4, "TB_Polygon"},     {5, "TB_Text"},     {6, "TB_Zoom"},     {7, "TB_Loetpunkt"},
         {8, "TB_PixelBitmap"}, {9, "TB_TextRect"}, {11, "TB_Vieleck"}, {12, "TB_Bezier"}};
-    if (TEditor* s = dok_.Aktiv()) s->Werkzeug = uint8_t(werkzeug);
+    if (TEditor* s = dok_.Aktiv()) s->SetzeWerkzeug(TWerkzeug(werkzeug));
     for (const auto& [w, name] : knoepfe)
         if (w == werkzeug)
             if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);

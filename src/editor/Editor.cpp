@@ -1,6 +1,7 @@
 // TEditor: page model, zoom and scrolling, mapping and painting.
 #include "editor/Editor.h"
 
+#include "editor/werkzeuge/WerkzeugModus.h"
 #include "elements/ElementList.h"
 
 #include <algorithm>

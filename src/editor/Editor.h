@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/Magnetlinie.h"
+#include "editor/Werkzeug.h"
 #include "elements/Element.h"
 
 #include <QByteArray>
@@ -14,10 +15,13 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace torvi {
+
+class TWerkzeugModus;
 
 // The four colours of the page palette: background, grid (and form-mode background), and the
 // library panel's two.
@@ -153,6 +157,33 @@ public:
     void FormblattLesen(TByteReader& r);
     void LoescheHistorie();
 
+    // Undo: the pre-snapshot taken by tools that create elements by dragging, and the
+    // snapshot every editing operation pushes before it changes the page.
+    void UndoVorab();
+    void UndoMerken();
+
+    // Selection of the elements of the current layer.
+    void AllesDemarkieren();
+    void AllesMarkieren();
+
+    // Tool modes. The main window sets the mode; the view hands over the pointer and keys.
+    void SetzeWerkzeug(TWerkzeug w);
+    TWerkzeug AktuellesWerkzeug() const;
+    TWerkzeugModus& Modus();
+    void ZeigerDruecken(const TZeigerEreignis& e);
+    void ZeigerBewegen(const TZeigerEreignis& e);
+    void ZeigerLoslassen(const TZeigerEreignis& e);
+    void ZeigerDoppelklick(const TZeigerEreignis& e);
+    // True when the current tool used the key.
+    bool TasteDruecken(const TTastenEreignis& e);
+    // The current tool's transient figures, in page mapping, over the page's picture.
+    void MaleRueckmeldung(TSurface& s);
+    TCursorArt Cursor() const;
+    // The view repaints: the page's picture is rebuilt when seiteGeaendert, else only the
+    // figures over it are painted again.
+    std::function<void(TEditor&, bool seiteGeaendert)> OnNeuMalen;
+    void NeuMalen(bool seiteGeaendert = true);
+
     // Replaces values a damaged file may hold and no view can show: page sizes of zero or
     // less (or beyond kMaxSeiteMM), a grid of zero or less, a zoom outside its limits or not
     // finite, an origin that is not finite. Then sets the zoom.
@@ -170,6 +201,7 @@ private:
     // r widened by `anteil` of its size on every side and kept on the page, zoomed to.
     void ZoomAufBereich(TRechteckF r, float anteil);
     float zoom_ = kStandardZoom;
+    std::array<std::unique_ptr<TWerkzeugModus>, kWerkzeugAnzahl> modi_;
 };
 
 } // namespace torvi

@@ -1,0 +1,108 @@
+// TEditor's interaction façade: tool modes and pointer dispatch, the undo snapshots and the
+// selection of whole layers. The work itself lives in the tool families and their helpers.
+#include "editor/Editor.h"
+#include "editor/werkzeuge/Werkzeuge.h"
+#include "stream/ByteWriter.h"
+
+namespace torvi {
+
+TWerkzeug TEditor::AktuellesWerkzeug() const {
+    return Werkzeug < kWerkzeugAnzahl ? TWerkzeug(Werkzeug) : TWerkzeug::Standard;
+}
+
+TWerkzeugModus& TEditor::Modus() {
+    auto& m = modi_[size_t(AktuellesWerkzeug())];
+    if (!m) m = ErzeugeWerkzeugModus(AktuellesWerkzeug());
+    return *m;
+}
+
+void TEditor::SetzeWerkzeug(TWerkzeug w) {
+    if (w == AktuellesWerkzeug() && modi_[size_t(w)]) return;
+    if (modi_[size_t(AktuellesWerkzeug())]) Modus().Abbrechen(*this);
+    Werkzeug = uint8_t(w);
+    if (w != TWerkzeug::Standard) AllesDemarkieren();
+    NeuMalen(false);
+}
+
+void TEditor::ZeigerDruecken(const TZeigerEreignis& e) {
+    Modus().Druecken(*this, e);
+}
+
+void TEditor::ZeigerBewegen(const TZeigerEreignis& e) {
+    Modus().Bewegen(*this, e);
+}
+
+void TEditor::ZeigerLoslassen(const TZeigerEreignis& e) {
+    Modus().Loslassen(*this, e);
+}
+
+void TEditor::ZeigerDoppelklick(const TZeigerEreignis& e) {
+    Modus().Doppelklick(*this, e);
+}
+
+bool TEditor::TasteDruecken(const TTastenEreignis& e) {
+    return Modus().Taste(*this, e);
+}
+
+void TEditor::MaleRueckmeldung(TSurface& s) {
+    Modus().MaleRueckmeldung(*this, s);
+}
+
+TCursorArt TEditor::Cursor() const {
+    const auto& m = modi_[size_t(AktuellesWerkzeug())];
+    return m ? m->Cursor(*this) : TCursorArt::Pfeil;
+}
+
+void TEditor::NeuMalen(bool seiteGeaendert) {
+    if (OnNeuMalen) OnNeuMalen(*this, seiteGeaendert);
+}
+
+namespace {
+
+QByteArray Zustand(const TEditor& e) {
+    TByteWriter w;
+    e.SchreibeElemente(w);
+    SchreibeMagnetlinien(w, e.MagnetlinienH, e.MagnetlinienV);
+    return w.Take();
+}
+
+} // namespace
+
+void TEditor::UndoVorab() {
+    Vorab = Zustand(*this);
+}
+
+void TEditor::UndoMerken() {
+    if (int32_t(UndoListe.size()) > UndoTiefe) UndoListe.erase(UndoListe.begin());
+    QByteArray schnappschuss;
+    // The page-number flag byte; the document's flag is restored with the snapshot once the
+    // undo history is in place.
+    schnappschuss.append(char(0));
+    if (Vorab.size() >= 3) {
+        schnappschuss.append(Vorab);
+        Vorab.clear();
+    } else {
+        schnappschuss.append(Zustand(*this));
+    }
+    UndoListe.push_back(std::move(schnappschuss));
+    if (OnGeaendert) OnGeaendert(*this);
+    RedoListe.clear();
+}
+
+void TEditor::AllesDemarkieren() {
+    bool geaendert = false;
+    for (const auto& el : Elemente)
+        if (el->Selected) {
+            el->SetSelected(false);
+            geaendert = true;
+        }
+    if (geaendert) NeuMalen();
+}
+
+void TEditor::AllesMarkieren() {
+    for (const auto& el : Elemente)
+        if (el->FormLayer == FormblattModus) el->SetSelected(true);
+    NeuMalen();
+}
+
+} // namespace torvi

@@ -1,0 +1,30 @@
+// TWerkzeugModus: what one family of tools does with a press, a move, a release, a right click
+// and a key, and the transient figures it shows meanwhile. The editor owns one per tool mode
+// and forwards its pointer events to the current one.
+#pragma once
+
+#include "editor/Werkzeug.h"
+
+namespace torvi {
+
+class TEditor;
+class TSurface;
+
+class TWerkzeugModus {
+public:
+    virtual ~TWerkzeugModus() = default;
+
+    virtual void Druecken(TEditor&, const TZeigerEreignis&) {}
+    virtual void Bewegen(TEditor&, const TZeigerEreignis&) {}
+    virtual void Loslassen(TEditor&, const TZeigerEreignis&) {}
+    virtual void Doppelklick(TEditor&, const TZeigerEreignis&) {}
+    // True when the key was used.
+    virtual bool Taste(TEditor&, const TTastenEreignis&) { return false; }
+    // The tool is left or the page changes under it: drop what is half done.
+    virtual void Abbrechen(TEditor&) {}
+    // Figures over the cached page, in page mapping.
+    virtual void MaleRueckmeldung(TEditor&, TSurface&) {}
+    virtual TCursorArt Cursor(const TEditor&) const { return TCursorArt::Pfeil; }
+};
+
+} // namespace torvi
