@@ -1,6 +1,7 @@
 // The real dialogs behind TFensterDialoge: message boxes, file dialogs and the page dialogs.
 #include "app/FensterDialoge.h"
 
+#include "dialogs/AutoSaveDlg.h"
 #include "dialogs/BlattEinfuegenDlg.h"
 #include "dialogs/BlattEinrichtenDlg.h"
 #include "dialogs/ExportDlg.h"
@@ -90,6 +91,13 @@ public:
         return export_->Auftrag();
     }
 
+    std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool an, int intervallMs) override {
+        TAutoSaveDlg dlg(fenster_);
+        dlg.Fuellen(an, intervallMs);
+        if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+        return TAutoSaveWahl{dlg.An(), dlg.IntervallMs()};
+    }
+
 private:
     QWidget* fenster_;
     TMeldungsBoxen meldungen_;
@@ -101,6 +109,10 @@ private:
 } // namespace
 
 std::optional<TExportAuftrag> TFensterDialoge::ExportWahl(double, double) {
+    return std::nullopt;
+}
+
+std::optional<TFensterDialoge::TAutoSaveWahl> TFensterDialoge::AutoSpeichernWahl(bool, int) {
     return std::nullopt;
 }
 

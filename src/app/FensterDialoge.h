@@ -37,6 +37,13 @@ public:
     // The export dialog for a drawing of that size (border included); format, dpi and colour,
     // or nullopt when cancelled. Without a dialog (scripts that do not export) it cancels.
     virtual std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM);
+    // The autosave dialog filled with the timer's state; the new state, or nullopt when
+    // cancelled. Without a dialog it cancels.
+    struct TAutoSaveWahl {
+        bool an = false;
+        int intervallMs = 300000;
+    };
+    virtual std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool an, int intervallMs);
 };
 
 // The real dialogs, parented to the main window.

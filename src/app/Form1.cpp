@@ -10,6 +10,8 @@
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
 #include "elements/SharedState.h"
+#include "io/AutoSpeichern.h"
+#include "io/Wiederherstellung.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
@@ -90,12 +92,17 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     Shared().TextAntiAliasing = true;
     Aufbauen();
     Verbinden();
+    AutoSpeichernAufbauen();
+    EinstellungenLaden();
     NeuesBlatt(Tr3(texte::kNeuesBlatt));
     Fenstertitel();
     WerkzeugWaehlen(0);
 }
 
 TForm1::~TForm1() {
+    // A window that goes without a close (tests, a crash of the caller) leaves no copy
+    // behind when there was nothing unsaved; unsaved work keeps its copy for the next start.
+    if (autoSpeichern_ && !IstGeaendert(dok_)) autoSpeichern_->Verwerfen();
     // The view must not paint a page that is already gone.
     ansicht_->SetzeSeite(nullptr);
 }
@@ -430,6 +437,10 @@ void TForm1::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // The work is saved or given up: its recovery copy goes. A settings file that cannot be
+    // written is reported and the program still closes.
+    KopieVerwerfen();
+    EinstellungenSichern();
     e->accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/FensterDialoge.h"
 #include "editor/Dokument.h"
+#include "io/Einstellungen.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -27,6 +28,9 @@ class TBefehle;
 class TListenBefehle;
 class TEditorView;
 class TLineal;
+class TAutoSpeichern;
+class TWiederherstellung;
+struct TKopie;
 
 class TForm1 : public QMainWindow {
 public:
@@ -85,6 +89,29 @@ public:
     // The list, renumbering and search commands and their windows.
     TListenBefehle& Listen() { return *listen_; }
 
+    // Settings: read at construction, applied to the window and the drawing defaults, written
+    // at an accepted close (false with the message when the file cannot be written).
+    const TEinstellungen& Einstellungen() const { return einst_; }
+    TEinstellungen& Einstellungen() { return einst_; }
+    void EinstellungenAnwenden();
+    bool EinstellungenSichern();
+    // Shows the window as the settings left it: maximized, or at its place brought onto a
+    // screen.
+    void Zeigen();
+    // "Autospeichern...".
+    void AutoSpeichernBefehl();
+    // One tick of the backup and of the recovery copy; each waits while a command or gesture
+    // is under way (Beschaeftigt) and catches up after it.
+    void AutoSaveTick();
+    void KopieTick();
+    bool Beschaeftigt() const;
+    // At start: offers the recovery copies a crashed session left; true when one was opened.
+    bool KopienAnbieten();
+    // Recent files.
+    void MruHinzufuegen(const QString& name);
+    void MruOeffnen(const QString& name);
+    void MruBereinigen();
+
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
     void AnsichtAktualisieren();
@@ -133,6 +160,13 @@ private:
     // The tabs and the view for the pages the document holds now.
     void SeitenNeuAufbauen();
     void BlattVerlassen();
+    void EinstellungenLaden();
+    void EinstellungenSammeln();
+    void AutoSpeichernAufbauen();
+    void AutoSaveTimerSetzen();
+    void KopieVerwerfen();
+    bool KopieOeffnen(const TKopie& k, const QString& name);
+    void MruMenue();
     QString DateiFilter(const char* filter) const;
     QString StartOrdner(const QString& ordner) const;
 
@@ -163,6 +197,16 @@ private:
     QString startDatei_;
     // The folder of the last export, offered first by the next one.
     QString exportOrdner_;
+    TEinstellungen einst_;
+    QString iniPfad_;
+    std::unique_ptr<TWiederherstellung> kopien_;
+    std::unique_ptr<TAutoSpeichern> autoSpeichern_;
+    QTimer* autoSaveTimer_ = nullptr;
+    QTimer* kopieTimer_ = nullptr;
+    QTimer* nachholTimer_ = nullptr;
+    bool sicherungNachholen_ = false;
+    bool kopieNachholen_ = false;
+    QList<QAction*> mruAktionen_;
     bool tabsSetzen_ = false;
     bool ersteAnzeige_ = true;
 };

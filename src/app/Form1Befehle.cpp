@@ -37,6 +37,7 @@ const TBefehl kBefehle[] = {
     {"Speichern", [](TForm1& f) { f.Speichern(); }},
     {"Speichernunter", [](TForm1& f) { f.SpeichernUnter(); }},
     {"Beenden1", [](TForm1& f) { f.close(); }},
+    {"AutoSpeichern1", [](TForm1& f) { f.AutoSpeichernBefehl(); }},
     {"NeuesBlatt1", [](TForm1& f) { f.NeuesBlattBefehl(); }},
     {"NeuesBlatt2", [](TForm1& f) { f.NeuesBlattBefehl(); }},
     {"Blattlschen1", [](TForm1& f) { f.BlattLoeschenBefehl(); }},
@@ -150,6 +151,8 @@ void TForm1::Verbinden() {
         lRaster_->installEventFilter(this);
     }
     formblattPanel_->installEventFilter(this);
+    if (QMenu* m = befehle_->Menue(QStringLiteral("Datei1")))
+        connect(m, &QMenu::aboutToShow, this, [this] { MruBereinigen(); });
     for (const char* menue : {"Bearbeiten1", "Blatt1", "Optionen1"})
         if (QMenu* m = befehle_->Menue(QString::fromLatin1(menue)))
             connect(m, &QMenu::aboutToShow, this, [this] { BefehleAktualisieren(); });

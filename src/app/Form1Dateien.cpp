@@ -53,6 +53,7 @@ void TForm1::Neu() {
     if (!Aenderungsfrage()) return;
     const int werkzeug = 0;
     ansicht_->SetzeSeite(nullptr);
+    KopieVerwerfen();
     NeuesDokument(dok_);
     SeitenNeuAufbauen();
     ersteAnzeige_ = false;
@@ -71,7 +72,9 @@ bool TForm1::Oeffnen() {
         ansicht_->viewport()->update();
         return false;
     }
-    return OeffneDatei(datei);
+    if (!OeffneDatei(datei)) return false;
+    MruHinzufuegen(datei);
+    return true;
 }
 
 // Reads into a document of its own: whatever goes wrong, the open document stays as it was.
@@ -86,6 +89,7 @@ bool TForm1::OeffneDatei(const QString& datei) {
         return false;
     }
     ansicht_->SetzeSeite(nullptr);
+    KopieVerwerfen();
     dok_.Uebernehmen(neu);
     SeitenNeuAufbauen();
     RasterAnzeige();
@@ -96,6 +100,7 @@ bool TForm1::OeffneDatei(const QString& datei) {
 bool TForm1::Speichern() {
     if (dok_.DokumentName.isEmpty()) return SpeichernUnter();
     const bool ok = DateiSpeichern(dok_, dok_.DokumentName, TDateiArt::Dokument, *dialoge_);
+    if (ok) KopieVerwerfen();
     BefehleAktualisieren();
     return ok;
 }
@@ -114,8 +119,10 @@ bool TForm1::SpeichernUnter() {
     // the title and the next Save pointing at the file that holds the document.
     const bool ok = DateiSpeichern(dok_, ziel, TDateiArt::Dokument, *dialoge_);
     if (ok) {
+        KopieVerwerfen();
         dok_.DokumentName = ziel;
         Fenstertitel();
+        MruHinzufuegen(ziel);
     }
     BefehleAktualisieren();
     ansicht_->viewport()->update();
@@ -152,7 +159,11 @@ void TForm1::Start(const QString& datei) {
     AnsichtAktualisieren();
     // The start picture goes first: a message about the file must not open behind it.
     if (OnStartEnde) OnStartEnde();
-    if (!datei.isEmpty() && QFileInfo::exists(datei)) OeffneDatei(datei);
+    // Work a crashed session left comes first; the command line's file is opened when none
+    // of it was taken up, so that nothing opens over the recovered work.
+    const bool zurueck = KopienAnbieten();
+    if (!zurueck && !datei.isEmpty() && QFileInfo::exists(datei) && OeffneDatei(datei))
+        MruHinzufuegen(datei);
     Fenstertitel();
     // Screens of 256 colours or fewer cannot show the page palette.
     if (const QScreen* bildschirm = screen(); bildschirm && bildschirm->depth() <= 8)

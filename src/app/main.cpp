@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QSplashScreen>
 #include <memory>
 
@@ -53,10 +52,7 @@ int main(int argc, char** argv) {
         startbild->finish(&fenster);
         startbild.reset();
     };
-    // Without a window manager nobody maximizes the window, so it starts at the screen's size.
-    if (QScreen* bildschirm = QGuiApplication::primaryScreen())
-        fenster.resize(bildschirm->availableGeometry().size());
-    fenster.showMaximized();
+    fenster.Zeigen();
     startbild->raise(); // stays in front where no window manager keeps it there
     return app.exec();
 }

@@ -46,7 +46,7 @@ void TAutoSpeichern::Schluessel(const QString& dokument) {
 
 bool TAutoSpeichern::Kopie(const TDokument& d) {
     Schluessel(d.DokumentName);
-    if (!d.DokumentGeaendert || d.Seiten.empty()) {
+    if (!IstGeaendert(d) || d.Seiten.empty()) {
         Verwerfen();
         return true;
     }

@@ -16,6 +16,7 @@ struct TSkript {
     std::deque<QString> dateien;
     std::deque<std::optional<int>> positionen;
     std::deque<std::optional<TBlattMasse>> masse;
+    std::deque<std::optional<TFensterDialoge::TAutoSaveWahl>> autoSave;
     QStringList gesagt;   // every message and question, in order
     int dateiDialoge = 0; // open and save dialogs shown
 };
@@ -50,6 +51,9 @@ public:
     }
     std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse&) override {
         return Nimm(s_.masse, std::optional<TBlattMasse>());
+    }
+    std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool, int) override {
+        return Nimm(s_.autoSave, std::optional<TAutoSaveWahl>());
     }
 
 private:

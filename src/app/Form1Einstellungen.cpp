@@ -1,0 +1,296 @@
+// The main window's settings and safety nets: the settings read at start and written at close,
+// the autosave backup, the recovery copies of unsaved work (and their offer after a crash),
+// and the recent-file items of the "&Datei" menu.
+#include "app/Form1.h"
+
+#include "app/EditorView.h"
+#include "app/Lineal.h"
+#include "app/commands/Befehle.h"
+#include "editor/Editor.h"
+#include "elements/SharedState.h"
+#include "io/AutoSpeichern.h"
+#include "io/Datei.h"
+#include "io/Ini.h"
+#include "io/ProgrammOrdner.h"
+#include "io/Wiederherstellung.h"
+#include "text/DokumentTexte.h"
+#include "text/HauptfensterTexte.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+namespace torvi {
+
+namespace {
+
+// The recovery copy is refreshed this often, whether or not the backup is switched on.
+constexpr int kKopieIntervallMs = 30000;
+// A tick that fell into a gesture or a dialog is tried again this much later.
+constexpr int kNachholenMs = 1000;
+
+// A window rectangle that lies on a screen: kept when enough of it shows on one, else moved
+// (and shrunk where needed) onto the primary screen.
+QRect AufBildschirm(QRect r) {
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect sicht = s->availableGeometry().intersected(r);
+        if (sicht.width() >= 100 && sicht.height() >= 50) return r;
+    }
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return r;
+    const QRect flaeche = s->availableGeometry();
+    r.setSize(r.size().boundedTo(flaeche.size()));
+    r.moveTopLeft(flaeche.topLeft() + QPoint(10, 10));
+    return r;
+}
+
+} // namespace
+
+void TForm1::EinstellungenLaden() {
+    iniPfad_ = ProgrammDatei(QStringLiteral("TORVI60.INI"));
+    TIniDatei ini;
+    ini.Laden(iniPfad_);
+    einst_ = EinstellungenLesen(ini, ProgrammOrdner());
+    EinstellungenAnwenden();
+}
+
+void TForm1::EinstellungenAnwenden() {
+    hLineal_->setVisible(einst_.Lineale);
+    vert_->setVisible(einst_.Lineale);
+    if (QAction* a = befehle_->Aktion(QStringLiteral("Lineale1"))) a->setChecked(einst_.Lineale);
+    Shared().TextAntiAliasing = einst_.TextAntiAliasing;
+    if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
+        a->setChecked(einst_.TextAntiAliasing);
+    Shared().LineDefaults = einst_.Linie;
+    Shared().ShapeDefaults = einst_.Flaeche;
+    Shared().TextDefaults = einst_.Schrift(TSchriftArt::Text);
+    Shared().TextRectDefaults = einst_.Schrift(TSchriftArt::TextRect);
+    Shared().ContactTextDefaults = einst_.Schrift(TSchriftArt::Kontakt);
+    dok_.DokumentOrdner = einst_.TRV_Verz;
+    dok_.FormblattOrdner = einst_.Formblatt_Verz;
+    exportOrdner_ = einst_.Export_Verz;
+    AutoSaveTimerSetzen();
+    MruMenue();
+}
+
+void TForm1::Zeigen() {
+    if (einst_.WindowMax) {
+        // Without a window manager nobody maximizes the window: it starts at the screen's size.
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            resize(s->availableGeometry().size());
+        showMaximized();
+        return;
+    }
+    setGeometry(AufBildschirm({einst_.WindowX, einst_.WindowY, einst_.WindowW, einst_.WindowH}));
+    show();
+}
+
+void TForm1::EinstellungenSammeln() {
+    einst_.WindowMax = isMaximized();
+    if (!einst_.WindowMax) {
+        const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+        einst_.WindowX = r.x();
+        einst_.WindowY = r.y();
+        einst_.WindowW = r.width();
+        einst_.WindowH = r.height();
+    }
+    einst_.Lineale = !hLineal_->isHidden();
+    einst_.TextAntiAliasing = Shared().TextAntiAliasing;
+    einst_.Linie = Shared().LineDefaults;
+    einst_.Flaeche = Shared().ShapeDefaults;
+    einst_.Schrift(TSchriftArt::Text) = Shared().TextDefaults;
+    einst_.Schrift(TSchriftArt::TextRect) = Shared().TextRectDefaults;
+    einst_.Schrift(TSchriftArt::Kontakt) = Shared().ContactTextDefaults;
+    if (!dok_.DokumentOrdner.isEmpty()) einst_.TRV_Verz = dok_.DokumentOrdner;
+    if (!dok_.FormblattOrdner.isEmpty()) einst_.Formblatt_Verz = dok_.FormblattOrdner;
+    if (!exportOrdner_.isEmpty()) einst_.Export_Verz = exportOrdner_;
+}
+
+bool TForm1::EinstellungenSichern() {
+    EinstellungenSammeln();
+    // Read again, so that keys and sections this program does not know stay in the file.
+    TIniDatei ini;
+    ini.Laden(iniPfad_);
+    EinstellungenSchreiben(ini, einst_);
+    if (ini.Speichern(iniPfad_)) return true;
+    dialoge_->Meldung(TMeldungsArt::Information,
+                      Tr3(texte::kDateiNichtGeschrieben).arg(QDir::toNativeSeparators(iniPfad_)));
+    return false;
+}
+
+// --- Autosave and recovery copies ---
+
+void TForm1::AutoSpeichernAufbauen() {
+    kopien_ = std::make_unique<TWiederherstellung>();
+    autoSpeichern_ = std::make_unique<TAutoSpeichern>(*kopien_);
+    autoSaveTimer_ = new QTimer(this);
+    autoSaveTimer_->setObjectName(QStringLiteral("AutoSaveTimer"));
+    connect(autoSaveTimer_, &QTimer::timeout, this, [this] { AutoSaveTick(); });
+    kopieTimer_ = new QTimer(this);
+    kopieTimer_->setObjectName(QStringLiteral("KopieTimer"));
+    kopieTimer_->setInterval(kKopieIntervallMs);
+    connect(kopieTimer_, &QTimer::timeout, this, [this] { KopieTick(); });
+    nachholTimer_ = new QTimer(this);
+    nachholTimer_->setSingleShot(true);
+    nachholTimer_->setInterval(kNachholenMs);
+    connect(nachholTimer_, &QTimer::timeout, this, [this] {
+        if (sicherungNachholen_) AutoSaveTick();
+        if (kopieNachholen_) KopieTick();
+    });
+    kopieTimer_->start();
+}
+
+void TForm1::AutoSaveTimerSetzen() {
+    const int ms = AutospeichernIntervall(einst_);
+    if (einst_.Autospeichern && ms > 0)
+        autoSaveTimer_->start(ms);
+    else
+        autoSaveTimer_->stop();
+}
+
+// A command or a gesture is under way: a dialog or menu is open, a button is held, a drawing
+// or a placement runs. Writing now could catch the page half changed.
+bool TForm1::Beschaeftigt() const {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return true;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return true;
+    const TEditor* s = dok_.Aktiv();
+    return s && (s->TasteGedrueckt || s->MehrpunktZeichnen ||
+                 s->AktuellesWerkzeug() == TWerkzeug::Einfuegen);
+}
+
+void TForm1::AutoSaveTick() {
+    sicherungNachholen_ = Beschaeftigt();
+    if (sicherungNachholen_) {
+        nachholTimer_->start();
+        return;
+    }
+    autoSpeichern_->Sicherung(dok_, *dialoge_);
+}
+
+void TForm1::KopieTick() {
+    kopieNachholen_ = Beschaeftigt();
+    if (kopieNachholen_) {
+        nachholTimer_->start();
+        return;
+    }
+    autoSpeichern_->Kopie(dok_);
+}
+
+void TForm1::KopieVerwerfen() {
+    if (autoSpeichern_) autoSpeichern_->Verwerfen();
+}
+
+void TForm1::AutoSpeichernBefehl() {
+    const auto wahl =
+        dialoge_->AutoSpeichernWahl(autoSaveTimer_->isActive(), einst_.AutospeichernMin);
+    if (!wahl) return;
+    einst_.Autospeichern = wahl->an;
+    einst_.AutospeichernMin = wahl->intervallMs;
+    AutoSaveTimerSetzen();
+}
+
+bool TForm1::KopienAnbieten() {
+    for (const TKopie& k : kopien_->Verwaist()) {
+        const QString name = k.dokument.isEmpty() ? Tr3(texte::kUnbenanntesDokument)
+                                                  : QDir::toNativeSeparators(k.dokument);
+        const QString wann = QLocale().toString(k.geschrieben, QLocale::ShortFormat);
+        switch (dialoge_->KopieAnbieten(Tr3(texte::kKopieAnbieten).arg(name, wann))) {
+        case TKopieAntwort::Verwerfen:
+            kopien_->Entfernen(k.schluessel);
+            break;
+        case TKopieAntwort::Wiederherstellen:
+            if (KopieOeffnen(k, k.dokument)) return true;
+            break;
+        case TKopieAntwort::BeideBehalten:
+            if (KopieOeffnen(k, {})) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// Opens a recovery copy as the document `name` (empty: untitled), counted as changed. The copy
+// stays until this session saves or gives up the work, and is rewritten at once as this
+// session's.
+bool TForm1::KopieOeffnen(const TKopie& k, const QString& name) {
+    TDokument neu;
+    neu.PageNoBauteile = dok_.PageNoBauteile;
+    neu.BlaetterNumerieren = dok_.BlaetterNumerieren;
+    neu.FormblattOrdner = dok_.FormblattOrdner;
+    neu.Uhr = dok_.Uhr;
+    if (!DateiLaden(neu, k.datei, TDateiArt::Dokument, *dialoge_) || neu.Seiten.empty())
+        return false;
+    ansicht_->SetzeSeite(nullptr);
+    const QString ordner = dok_.DokumentOrdner;
+    dok_.Uebernehmen(neu);
+    dok_.DokumentName = name;
+    dok_.DokumentOrdner = name.isEmpty() ? ordner : QFileInfo(name).absolutePath();
+    dok_.DokumentGeaendert = true;
+    SeitenNeuAufbauen();
+    RasterAnzeige();
+    Fenstertitel();
+    autoSpeichern_->Uebernehmen(k.schluessel, name);
+    autoSpeichern_->Kopie(dok_);
+    return true;
+}
+
+// --- Recent files ---
+
+void TForm1::MruHinzufuegen(const QString& name) {
+    einst_.MRU.Hinzufuegen(name);
+    MruMenue();
+}
+
+void TForm1::MruMenue() {
+    QMenu* menue = befehle_->Menue(QStringLiteral("Datei1"));
+    QAction* beenden = befehle_->Aktion(QStringLiteral("Beenden1"));
+    if (!menue || !beenden) return;
+    // Later, since the item chosen may be the one whose signal runs now; nameless at once,
+    // so that nobody finds it any more.
+    for (QAction* a : mruAktionen_) {
+        menue->removeAction(a);
+        a->setObjectName({});
+        a->deleteLater();
+    }
+    mruAktionen_.clear();
+    const QStringList& namen = einst_.MRU.Namen();
+    if (namen.isEmpty()) return;
+    auto trenner = [&] {
+        auto* t = new QAction(menue);
+        t->setSeparator(true);
+        menue->insertAction(beenden, t);
+        mruAktionen_ << t;
+    };
+    trenner();
+    for (int i = 0; i < namen.size(); ++i) {
+        const QString name = namen[i];
+        auto* a =
+            new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(MruBeschriftung(name)), menue);
+        a->setObjectName(QStringLiteral("MRU%1").arg(i));
+        a->setToolTip(QDir::toNativeSeparators(name));
+        connect(a, &QAction::triggered, this, [this, name] { MruOeffnen(name); });
+        menue->insertAction(beenden, a);
+        mruAktionen_ << a;
+    }
+    trenner();
+}
+
+void TForm1::MruBereinigen() {
+    einst_.MRU.Bereinigen([](const QString& n) { return QFileInfo::exists(n); });
+    MruMenue();
+}
+
+void TForm1::MruOeffnen(const QString& name) {
+    if (!QFileInfo::exists(name) || !Aenderungsfrage()) return;
+    if (OeffneDatei(name)) KopieVerwerfen();
+    MruHinzufuegen(name);
+    Fenstertitel();
+    BefehleAktualisieren();
+}
+
+} // namespace torvi
