@@ -6,6 +6,7 @@
 #include "dialogs/BlattEinrichtenDlg.h"
 #include "dialogs/ExportDlg.h"
 #include "dialogs/MeldungsBoxen.h"
+#include "dialogs/VorgabenDlg.h"
 
 #include "text/HauptfensterTexte.h"
 #include "text/Sprache.h"
@@ -98,6 +99,8 @@ public:
         return TAutoSaveWahl{dlg.An(), dlg.IntervallMs()};
     }
 
+    bool VorgabenZeigen(TVorgabenDlg& dlg) override { return dlg.exec() == QDialog::Accepted; }
+
 private:
     QWidget* fenster_;
     TMeldungsBoxen meldungen_;
@@ -114,6 +117,10 @@ std::optional<TExportAuftrag> TFensterDialoge::ExportWahl(double, double) {
 
 std::optional<TFensterDialoge::TAutoSaveWahl> TFensterDialoge::AutoSpeichernWahl(bool, int) {
     return std::nullopt;
+}
+
+bool TFensterDialoge::VorgabenZeigen(TVorgabenDlg&) {
+    return false;
 }
 
 std::unique_ptr<TFensterDialoge> StandardDialoge(QWidget* fenster) {

@@ -14,6 +14,7 @@ namespace torvi {
 
 struct TBlattMasse;
 struct TExportAuftrag;
+class TVorgabenDlg;
 
 enum class TAntwort { Ja, Nein, Abbrechen };
 // What to do with the work a crashed session left.
@@ -44,6 +45,8 @@ public:
         int intervallMs = 300000;
     };
     virtual std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool an, int intervallMs);
+    // Shows the kept defaults dialog; true for OK. Without a dialog it cancels.
+    virtual bool VorgabenZeigen(TVorgabenDlg& dlg);
 };
 
 // The real dialogs, parented to the main window.

@@ -28,6 +28,7 @@ class TBefehle;
 class TListenBefehle;
 class TEditorView;
 class TLineal;
+class TVorgabenDlg;
 class TAutoSpeichern;
 class TWiederherstellung;
 struct TKopie;
@@ -98,8 +99,9 @@ public:
     // Shows the window as the settings left it: maximized, or at its place brought onto a
     // screen.
     void Zeigen();
-    // "Autospeichern...".
+    // "Autospeichern..." and "Vorgaben...".
     void AutoSpeichernBefehl();
+    void VorgabenBefehl();
     // One tick of the backup and of the recovery copy; each waits while a command or gesture
     // is under way (Beschaeftigt) and catches up after it.
     void AutoSaveTick();
@@ -199,6 +201,7 @@ private:
     QString exportOrdner_;
     TEinstellungen einst_;
     QString iniPfad_;
+    TVorgabenDlg* vorgaben_ = nullptr; // the window's child, kept while it runs
     std::unique_ptr<TWiederherstellung> kopien_;
     std::unique_ptr<TAutoSpeichern> autoSpeichern_;
     QTimer* autoSaveTimer_ = nullptr;

@@ -38,6 +38,7 @@ const TBefehl kBefehle[] = {
     {"Speichernunter", [](TForm1& f) { f.SpeichernUnter(); }},
     {"Beenden1", [](TForm1& f) { f.close(); }},
     {"AutoSpeichern1", [](TForm1& f) { f.AutoSpeichernBefehl(); }},
+    {"Vorgaben1", [](TForm1& f) { f.VorgabenBefehl(); }},
     {"NeuesBlatt1", [](TForm1& f) { f.NeuesBlattBefehl(); }},
     {"NeuesBlatt2", [](TForm1& f) { f.NeuesBlattBefehl(); }},
     {"Blattlschen1", [](TForm1& f) { f.BlattLoeschenBefehl(); }},

@@ -6,6 +6,7 @@
 #include "app/EditorView.h"
 #include "app/Lineal.h"
 #include "app/commands/Befehle.h"
+#include "dialogs/VorgabenDlg.h"
 #include "editor/Editor.h"
 #include "elements/SharedState.h"
 #include "io/AutoSpeichern.h"
@@ -92,13 +93,13 @@ void TForm1::Zeigen() {
 
 void TForm1::EinstellungenSammeln() {
     einst_.WindowMax = isMaximized();
-    if (!einst_.WindowMax) {
-        const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-        einst_.WindowX = r.x();
-        einst_.WindowY = r.y();
-        einst_.WindowW = r.width();
-        einst_.WindowH = r.height();
-    }
+    // The normal bounds also of a maximized window, so that it comes back at that size when it
+    // is no longer maximized.
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    einst_.WindowX = r.x();
+    einst_.WindowY = r.y();
+    einst_.WindowW = r.width();
+    einst_.WindowH = r.height();
     einst_.Lineale = !hLineal_->isHidden();
     einst_.TextAntiAliasing = Shared().TextAntiAliasing;
     einst_.Linie = Shared().LineDefaults;
@@ -106,9 +107,12 @@ void TForm1::EinstellungenSammeln() {
     einst_.Schrift(TSchriftArt::Text) = Shared().TextDefaults;
     einst_.Schrift(TSchriftArt::TextRect) = Shared().TextRectDefaults;
     einst_.Schrift(TSchriftArt::Kontakt) = Shared().ContactTextDefaults;
-    if (!dok_.DokumentOrdner.isEmpty()) einst_.TRV_Verz = dok_.DokumentOrdner;
-    if (!dok_.FormblattOrdner.isEmpty()) einst_.Formblatt_Verz = dok_.FormblattOrdner;
-    if (!exportOrdner_.isEmpty()) einst_.Export_Verz = exportOrdner_;
+    // Preset folders stay as they are in the settings; only remembered ones follow the work.
+    if (einst_.VerzMerken) {
+        if (!dok_.DokumentOrdner.isEmpty()) einst_.TRV_Verz = dok_.DokumentOrdner;
+        if (!dok_.FormblattOrdner.isEmpty()) einst_.Formblatt_Verz = dok_.FormblattOrdner;
+        if (!exportOrdner_.isEmpty()) einst_.Export_Verz = exportOrdner_;
+    }
 }
 
 bool TForm1::EinstellungenSichern() {
@@ -121,6 +125,37 @@ bool TForm1::EinstellungenSichern() {
     dialoge_->Meldung(TMeldungsArt::Information,
                       Tr3(texte::kDateiNichtGeschrieben).arg(QDir::toNativeSeparators(iniPfad_)));
     return false;
+}
+
+void TForm1::VorgabenBefehl() {
+    if (!vorgaben_) {
+        vorgaben_ = new TVorgabenDlg(this);
+        EinstellungenSammeln();
+        vorgaben_->Fuellen(einst_);
+    }
+    vorgaben_->Vorbereiten(einst_.VerzMerken, einst_.FontMerken);
+    if (!dialoge_->VorgabenZeigen(*vorgaben_)) return;
+    vorgaben_->Uebernehmen(einst_);
+    // Presets are written at once; remembered folders and fonts wait for the close.
+    if (einst_.VerzMerken && einst_.FontMerken) return;
+    if (!einst_.VerzMerken) {
+        dok_.DokumentOrdner = einst_.TRV_Verz;
+        dok_.FormblattOrdner = einst_.Formblatt_Verz;
+        exportOrdner_ = einst_.Export_Verz;
+    }
+    if (!einst_.FontMerken) {
+        Shared().TextDefaults = einst_.Schrift(TSchriftArt::Text);
+        Shared().TextRectDefaults = einst_.Schrift(TSchriftArt::TextRect);
+        Shared().ContactTextDefaults = einst_.Schrift(TSchriftArt::Kontakt);
+    }
+    TIniDatei ini;
+    ini.Laden(iniPfad_);
+    if (!einst_.VerzMerken) OrdnerSchreiben(ini, einst_);
+    if (!einst_.FontMerken) SchriftenSchreiben(ini, einst_);
+    if (!ini.Speichern(iniPfad_))
+        dialoge_->Meldung(
+            TMeldungsArt::Information,
+            Tr3(texte::kDateiNichtGeschrieben).arg(QDir::toNativeSeparators(iniPfad_)));
 }
 
 // --- Autosave and recovery copies ---

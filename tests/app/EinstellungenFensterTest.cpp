@@ -4,6 +4,7 @@
 #include "ScriptDialoge.h"
 #include "app/Form1.h"
 #include "app/commands/Befehle.h"
+#include "dialogs/VorgabenDlg.h"
 #include "elements/SharedState.h"
 #include "io/Ini.h"
 #include "io/ProgrammOrdner.h"
@@ -12,7 +13,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -257,6 +261,43 @@ private slots:
         f->Start({});
         QVERIFY(skript_.gesagt.isEmpty());
         QCOMPARE(f->Dokument().Seiten.size(), size_t(1));
+    }
+
+    // "Vorgaben...": preset folders and fonts are written at once and are what the next start
+    // uses; remembered folders follow the work and are written at close.
+    void Vorgaben() {
+        const QString preset = Pfad(QStringLiteral("vorgabe"));
+        {
+            auto f = Fenster();
+            skript_.vorgaben = [&](TVorgabenDlg& dlg) {
+                auto* setzen = dlg.findChild<QRadioButton*>(QStringLiteral("RB_VerzSetzen"));
+                auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("Verz_TRV"));
+                if (!setzen || !feld || feld->isEnabled()) return false;
+                setzen->setChecked(true);
+                if (!feld->isEnabled()) return false;
+                dlg.OrdnerWaehlen = [&](const QString& titel, const QString&) {
+                    return titel.endsWith(QStringLiteral("Torvi-Dateien:")) ? preset : QString();
+                };
+                dlg.findChild<QPushButton*>(QStringLiteral("B_TRV"))->click();
+                dlg.findChild<QRadioButton*>(QStringLiteral("RB_FontSetzen"))->setChecked(true);
+                dlg.ZeigeTab(4); // value
+                dlg.SetzeHoehe(77);
+                return true;
+            };
+            f->VorgabenBefehl();
+            QCOMPARE(f->Dokument().DokumentOrdner, preset);
+            TIniDatei ini;
+            QVERIFY(ini.Laden(Ini()));
+            QCOMPARE(ini.Lesen(QStringLiteral("General"), QStringLiteral("TRV_Verz")), preset);
+            QCOMPARE(ini.LeseInt(QStringLiteral("TextWert-Default"), QStringLiteral("Height"), 0),
+                     77);
+            f->Dokument().DokumentOrdner = Pfad(QStringLiteral("anderswo"));
+            QVERIFY(f->close());
+        }
+        auto f = Fenster();
+        QCOMPARE(f->Dokument().DokumentOrdner, preset);
+        QCOMPARE(f->Einstellungen().Schrift(TSchriftArt::Wert).height, 77);
+        QVERIFY(!f->Einstellungen().VerzMerken);
     }
 
     // Recent files: four, newest first, with their case; opening one again moves it to the

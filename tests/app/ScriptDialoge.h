@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 namespace torvi::test {
 
@@ -17,6 +18,8 @@ struct TSkript {
     std::deque<std::optional<int>> positionen;
     std::deque<std::optional<TBlattMasse>> masse;
     std::deque<std::optional<TFensterDialoge::TAutoSaveWahl>> autoSave;
+    // Fills in the defaults dialog as a user would; true for OK. None: cancelled.
+    std::function<bool(TVorgabenDlg&)> vorgaben;
     QStringList gesagt;   // every message and question, in order
     int dateiDialoge = 0; // open and save dialogs shown
 };
@@ -52,6 +55,7 @@ public:
     std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse&) override {
         return Nimm(s_.masse, std::optional<TBlattMasse>());
     }
+    bool VorgabenZeigen(TVorgabenDlg& dlg) override { return s_.vorgaben && s_.vorgaben(dlg); }
     std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool, int) override {
         return Nimm(s_.autoSave, std::optional<TAutoSaveWahl>());
     }
