@@ -169,6 +169,7 @@ private:
     void KopieVerwerfen();
     bool KopieOeffnen(const TKopie& k, const QString& name);
     void MruMenue();
+    void VorgabeKnoepfeAnzeigen();
     QString DateiFilter(const char* filter) const;
     QString StartOrdner(const QString& ordner) const;
 

@@ -8,12 +8,15 @@
 #include "app/commands/Befehle.h"
 #include "dialogs/VorgabenDlg.h"
 #include "editor/Editor.h"
+#include "elements/ApplyLineDefaults.h"
+#include "elements/Polyline.h"
 #include "elements/SharedState.h"
 #include "io/AutoSpeichern.h"
 #include "io/Datei.h"
 #include "io/Ini.h"
 #include "io/ProgrammOrdner.h"
 #include "io/Wiederherstellung.h"
+#include "surface/PainterSurface.h"
 #include "text/DokumentTexte.h"
 #include "text/HauptfensterTexte.h"
 
@@ -23,8 +26,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 namespace torvi {
 
@@ -34,6 +39,18 @@ namespace {
 constexpr int kKopieIntervallMs = 30000;
 // A tick that fell into a gesture or a dialog is tried again this much later.
 constexpr int kNachholenMs = 1000;
+
+QColor FarbeAus(TFarbe c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// The brush of a stored fill style: solid, clear, then the six hatches.
+Qt::BrushStyle Pinselstil(uint8_t stil) {
+    static constexpr Qt::BrushStyle kStile[] = {
+        Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+        Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    return kStile[size_t(BrushStyleFromByte(stil))];
+}
 
 // A window rectangle that lies on a screen: kept when enough of it shows on one, else moved
 // (and shrunk where needed) onto the primary screen.
@@ -77,6 +94,7 @@ void TForm1::EinstellungenAnwenden() {
     exportOrdner_ = einst_.Export_Verz;
     AutoSaveTimerSetzen();
     MruMenue();
+    VorgabeKnoepfeAnzeigen();
 }
 
 void TForm1::Zeigen() {
@@ -156,6 +174,42 @@ void TForm1::VorgabenBefehl() {
         dialoge_->Meldung(
             TMeldungsArt::Information,
             Tr3(texte::kDateiNichtGeschrieben).arg(QDir::toNativeSeparators(iniPfad_)));
+}
+
+// The two default buttons show what a new line and a new shape get: the line drawn by the
+// element itself at scale 1, the shape as a small rectangle in its colours and fill.
+void TForm1::VorgabeKnoepfeAnzeigen() {
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("SB_LineDefault"))) {
+        const QSize g = b->size() - QSize(6, 6);
+        QPixmap bild(g);
+        bild.fill(b->palette().color(QPalette::Button));
+        {
+            TPainterSurface s(&bild);
+            s.SetzeGlatt(true);
+            const TViewTransform vorher = Shared().ViewTransform;
+            Shared().ViewTransform = {};
+            TPolyline linie;
+            ApplyLineDefaults(linie);
+            linie.Punkte = {{4.f, float(g.height() / 2)},
+                            {float(g.width() - 4), float(g.height() / 2)}};
+            linie.Draw(s);
+            Shared().ViewTransform = vorher;
+        }
+        b->setIcon(bild);
+        b->setIconSize(g);
+    }
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("SB_FillDefault"))) {
+        const TShapeDefaults& f = Shared().ShapeDefaults;
+        QPixmap bild(21, 21);
+        bild.fill(b->palette().color(QPalette::Button));
+        QPainter p(&bild);
+        p.setPen(f.noLine ? QPen(Qt::NoPen) : QPen(FarbeAus(f.lineColor), 1));
+        p.setBrush(f.noFill ? QBrush(Qt::NoBrush)
+                            : QBrush(FarbeAus(f.fillColor), Pinselstil(f.fillStyle)));
+        p.drawRect(1, 0, 15, 20);
+        b->setIcon(bild);
+        b->setIconSize(bild.size());
+    }
 }
 
 // --- Autosave and recovery copies ---
