@@ -47,6 +47,7 @@ public:
     // Pages.
     TEditor& NeuesBlatt(const QString& name);
     void BlattLoeschen(int index);
+    void TabEntfernt(int index);
     void BlattAktivieren(int index);
     void Tabbeschriftung();
     // Moves the last page to `ziel` and selects it.

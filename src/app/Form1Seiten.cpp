@@ -22,10 +22,6 @@ constexpr const char* kBlattFilter =
     "Blätter (*.blt)|*.blt|Pages (*.blt)|*.blt|Pages (*.blt)|*.blt";
 constexpr const char* kFormblattFilter =
     "Formblätter (*.sbk)|*.sbk|Forms (*.sbk)|*.sbk|Formulaires (*.sbk)|*.sbk";
-
-void AllesDemarkieren(TEditor& seite) {
-    for (auto& e : seite.Elemente) e->SetSelected(false);
-}
 } // namespace
 
 TEditor& TForm1::NeuesBlatt(const QString& name) {
@@ -81,7 +77,7 @@ void TForm1::BlattAktivieren(int index) {
 void TForm1::TabGewechselt(int t) {
     int werkzeug = 0;
     if (TEditor* alt = dok_.Aktiv()) {
-        AllesDemarkieren(*alt);
+        alt->AllesDemarkieren();
         werkzeug = alt->Werkzeug;
     }
     if (t < 0 || t >= int(dok_.Seiten.size())) return;
@@ -93,6 +89,11 @@ void TForm1::BlattLoeschen(int index) {
     if (index < 0 || index >= int(dok_.Seiten.size())) return;
     if (index == dok_.AktivesBlatt) ansicht_->SetzeSeite(nullptr);
     dok_.BlattEntfernen(index);
+    TabEntfernt(index);
+}
+
+// The tabs after the document lost page `index`.
+void TForm1::TabEntfernt(int index) {
     {
         const QSignalBlocker still(tabs_);
         tabs_->removeTab(index);
@@ -137,30 +138,26 @@ void TForm1::NeuesBlattBefehl() {
 }
 
 void TForm1::BlattLoeschenBefehl() {
-    TEditor* seite = dok_.Aktiv();
-    if (!seite) return;
-    if (dok_.Seiten.size() < 2) {
-        dialoge_->Meldung(TMeldungsArt::Information, Tr3(texte::kLetztesBlattLoeschen));
+    const int index = dok_.AktivesBlatt;
+    if (!dok_.Aktiv()) return;
+    // The page may go inside the document's command: the view lets go of it first and takes
+    // it back when it stays.
+    ansicht_->SetzeSeite(nullptr);
+    if (!torvi::BlattLoeschen(dok_, index, *dialoge_)) {
+        ansicht_->SetzeSeite(dok_.Aktiv());
         return;
     }
-    if (!dialoge_->Frage(Tr3(texte::kBlattLoeschenFrage).arg(seite->BlattName))) return;
-    const int vorher = tabs_->count();
-    BlattLoeschen(dok_.AktivesBlatt);
-    if (tabs_->count() < vorher) dok_.DokumentGeaendert = true;
+    TabEntfernt(index);
 }
 
 void TForm1::BlattEinrichtenBefehl() {
     TEditor* seite = dok_.Aktiv();
     if (!seite) return;
-    const TBlattMasse jetzt{seite->Papierformat, seite->BreiteMM, seite->HoeheMM, seite->Hochformat,
-                            seite->BlattName};
-    const auto neu = dialoge_->BlattEinrichten(jetzt);
+    const auto neu = dialoge_->BlattEinrichten(BlattMasse(*seite));
     if (!neu) return;
-    BlattEinrichtenAnwenden(*seite, *neu);
+    BlattEinrichten(dok_, *seite, *neu);
     Tabbeschriftung();
-    AllesDemarkieren(*seite);
     AnsichtAktualisieren();
-    dok_.DokumentGeaendert = true;
 }
 
 void TForm1::BlattKopierenBefehl() {
@@ -240,7 +237,7 @@ void TForm1::BlattSpeichernBefehl() {
 void TForm1::FormblattBearbeiten() {
     TEditor* seite = dok_.Aktiv();
     if (!seite) return;
-    AllesDemarkieren(*seite);
+    seite->AllesDemarkieren();
     seite->FormblattModus = !seite->FormblattModus;
     formblattPanel_->setVisible(seite->FormblattModus);
     if (QAction* a = befehle_->Aktion(QStringLiteral("Hintergrundbearbeiten")))

@@ -151,13 +151,4 @@ void TBlattEinrichten_Dlg::showEvent(QShowEvent* e) {
     name_->setFocus();
 }
 
-void BlattEinrichtenAnwenden(TEditor& seite, const TBlattMasse& m) {
-    seite.Papierformat = m.Papierformat;
-    seite.BreiteMM = m.BreiteMM;
-    seite.HoeheMM = m.HoeheMM;
-    seite.Hochformat = m.Hochformat;
-    seite.SetzeZoom(seite.Zoom());
-    seite.BlattName = m.BlattName.left(TBlattEinrichten_Dlg::kMaxName);
-}
-
 } // namespace torvi

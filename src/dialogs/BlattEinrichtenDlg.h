@@ -2,6 +2,8 @@
 // how the chosen values are put on the page.
 #pragma once
 
+#include "editor/Dokument.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -16,15 +18,6 @@ namespace torvi {
 
 class TEditor;
 
-struct TBlattMasse {
-    uint8_t Papierformat = 2;
-    int32_t BreiteMM = 297;
-    int32_t HoeheMM = 210;
-    bool Hochformat = false;
-    QString BlattName;
-    friend bool operator==(const TBlattMasse&, const TBlattMasse&) = default;
-};
-
 // A paper format of the list: its name and short side in mm (0 for a free size); the long side
 // is the short one times the square root of two.
 struct TPapierformat {
@@ -38,7 +31,7 @@ class TBlattEinrichten_Dlg : public QDialog {
 public:
     static constexpr int kMinMM = 50;
     static constexpr int kMaxMM = 999;
-    static constexpr int kMaxName = 30;
+    static constexpr int kMaxName = kMaxBlattName;
 
     explicit TBlattEinrichten_Dlg(const TBlattMasse& m, QWidget* parent = nullptr);
     // The values as chosen. A size the fields cannot show (outside 50..999) stays as it came
@@ -65,9 +58,5 @@ private:
     // The orientation the size fields show now; a click on the other one swaps them.
     bool hochGemerkt_;
 };
-
-// The page takes the values: format, size, orientation, its own zoom again for the new size,
-// and the name cut to 30 characters.
-void BlattEinrichtenAnwenden(TEditor& seite, const TBlattMasse& m);
 
 } // namespace torvi

@@ -226,6 +226,21 @@ bool BlattLoeschen(TDokument& d, int index, TRueckfragen& rueckfragen) {
     return true;
 }
 
+TBlattMasse BlattMasse(const TEditor& seite) {
+    return {seite.Papierformat, seite.BreiteMM, seite.HoeheMM, seite.Hochformat, seite.BlattName};
+}
+
+void BlattEinrichten(TDokument& d, TEditor& seite, const TBlattMasse& m) {
+    seite.Papierformat = m.Papierformat;
+    seite.BreiteMM = m.BreiteMM;
+    seite.HoeheMM = m.HoeheMM;
+    seite.Hochformat = m.Hochformat;
+    seite.SetzeZoom(seite.Zoom());
+    seite.BlattName = m.BlattName.left(kMaxBlattName);
+    seite.AllesDemarkieren();
+    d.DokumentGeaendert = true;
+}
+
 bool HatFormblatt(const TEditor& seite) {
     return std::any_of(seite.Elemente.begin(), seite.Elemente.end(),
                        [](const TElementPtr& e) { return e->FormLayer; });

@@ -97,6 +97,22 @@ QString Tabbeschriftung(const TDokument& d, int i);
 // and on yes the page is deleted and the document marked changed. True when it was deleted.
 bool BlattLoeschen(TDokument& d, int index, TRueckfragen& rueckfragen);
 
+// A page's paper format, size in millimetres, orientation and name, as the page set-up shows
+// and sets them.
+inline constexpr int kMaxBlattName = 30;
+struct TBlattMasse {
+    uint8_t Papierformat = 2;
+    int32_t BreiteMM = 297;
+    int32_t HoeheMM = 210;
+    bool Hochformat = false;
+    QString BlattName;
+    friend bool operator==(const TBlattMasse&, const TBlattMasse&) = default;
+};
+TBlattMasse BlattMasse(const TEditor& seite);
+// Puts the values on the page (the name cut to kMaxBlattName), deselects its elements and
+// counts the document as changed.
+void BlattEinrichten(TDokument& d, TEditor& seite, const TBlattMasse& m);
+
 bool HatFormblatt(const TEditor& seite);
 // Takes the elements of the form layer out of the page, in their order, and deselects the
 // rest. Elements flagged Locked stay, as deleting them is refused everywhere.

@@ -130,10 +130,12 @@ private slots:
     }
 
     void AnwendenSetztDieSeite() {
+        TDokument d;
         TEditor seite;
         seite.SetzeZoom(0.5);
         Shared().ViewTransform.sx = 3;
-        BlattEinrichtenAnwenden(seite, Masse(8, 162, 229, true, QString(35, 'n')));
+        BlattEinrichten(d, seite, Masse(8, 162, 229, true, QString(35, 'n')));
+        QVERIFY(d.DokumentGeaendert);
         QCOMPARE(seite.Papierformat, uint8_t(8));
         QCOMPARE(seite.BreiteMM, 162);
         QCOMPARE(seite.HoeheMM, 229);
