@@ -48,6 +48,9 @@ struct TSharedState {
     TTextDefaults TextDefaults;        // settings section "Text-Default"
     TTextDefaults ContactTextDefaults; // settings section "TextKontakt-Default"
     TTextDefaults TextRectDefaults;    // settings section "TextRect-Default"
+    // Fonts for the value and identifier texts of new components.
+    TTextDefaults ValueTextDefaults{QStringLiteral("Arial"), 24, 0, false, false};
+    TTextDefaults IdentifierTextDefaults{QStringLiteral("Arial"), 24, 0, false, false};
     TFarbe SelectionPenColor = Rgb(240, 40, 240);
     TFarbe SelectionFillColor = Rgb(200, 40, 200);
     int32_t ReadVersion = kCurrentVersion;
