@@ -10,6 +10,7 @@
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
 #include "elements/SharedState.h"
+#include "io/Bibliothek.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     Aufbauen();
     Verbinden();
     NeuesBlatt(Tr3(texte::kNeuesBlatt));
+    BiboAufbauen();
     Fenstertitel();
     WerkzeugWaehlen(0);
 }
