@@ -12,6 +12,7 @@
 #include "elements/SharedState.h"
 #include "io/AutoSpeichern.h"
 #include "io/Wiederherstellung.h"
+#include "io/Bibliothek.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
@@ -93,8 +94,9 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     Aufbauen();
     Verbinden();
     AutoSpeichernAufbauen();
-    EinstellungenLaden();
     NeuesBlatt(Tr3(texte::kNeuesBlatt));
+    BiboAufbauen();
+    EinstellungenLaden();
     Fenstertitel();
     WerkzeugWaehlen(0);
 }

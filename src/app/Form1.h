@@ -25,6 +25,8 @@ class QTimer;
 namespace torvi {
 
 class TBefehle;
+class TBibliothek;
+class TBibo;
 class TListenBefehle;
 class TEditorView;
 class TLineal;
@@ -114,6 +116,25 @@ public:
     void MruHinzufuegen(const QString& name);
     void MruOeffnen(const QString& name);
     void MruBereinigen();
+    // The library panel, its pages and folders (Form1Bibo.cpp).
+    TBibo& Bibo() { return *bibo_; }
+    TBibliothek& Bibliothek() { return *bibliothek_; }
+    // The panel's settings (columns, hints, width, page) and the folder list; applying selects
+    // the stored folder and page. A width of 0 leaves the panel's width.
+    void BiboEinstellungenAnwenden(const TEinstellungen& e);
+    void BiboEinstellungenSichern(TEinstellungen& e) const;
+    const std::vector<TEinstellungen::TBiboOrdner>& BiboOrdner() const { return biboOrdner_; }
+    void BiboOrdnerWaehlen(int index);
+    void BiboSeiteLaden(int index);
+    void BiboNeueSeite();
+    void BiboSeiteUmbenennen();
+    void BiboSeiteLoeschen();
+    void BiboSeitenInfo();
+    void BiboVerzeichnisse();
+    void BauteileInBibliothek();
+    void BiboBefehleAktualisieren();
+    // The page name dialog; by default TBiboDlg. nullopt when cancelled.
+    std::function<std::optional<QString>(const QString& vorschlag)> OnBiboName;
 
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
@@ -138,6 +159,8 @@ protected:
 
 private:
     void Aufbauen();
+    void BiboAufbauen();
+    void BiboSeitenZeigen();
     QWidget* BaueWerkzeugzeile();
     QWidget* BaueBibliothek();
     QWidget* BaueZeichenflaeche();
@@ -212,6 +235,14 @@ private:
     bool sicherungNachholen_ = false;
     bool kopieNachholen_ = false;
     QList<QAction*> mruAktionen_;
+    std::unique_ptr<TBibliothek> bibliothek_;
+    TBibo* bibo_ = nullptr; // owned by its scroll box
+    QComboBox* cbBibo_ = nullptr;
+    // The transfer stream: components on their way between the panel and the pages.
+    QByteArray transfer_;
+    std::vector<TEinstellungen::TBiboOrdner> biboOrdner_;
+    int biboEintrag_ = 0;
+    bool biboFuellen_ = false;
     bool tabsSetzen_ = false;
     bool ersteAnzeige_ = true;
 };

@@ -71,6 +71,11 @@ const TBefehl kBefehle[] = {
     {"ZoomElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomElemente); }},
     {"Info1", [](TForm1& f) { f.Info(); }},
     {"BitmapExport1", [](TForm1& f) { f.BildExport(); }},
+    {"NeueSeiteerstellen1", [](TForm1& f) { f.BiboNeueSeite(); }},
+    {"Seiteumbenennen1", [](TForm1& f) { f.BiboSeiteUmbenennen(); }},
+    {"Seitelschen1", [](TForm1& f) { f.BiboSeiteLoeschen(); }},
+    {"Information1", [](TForm1& f) { f.BiboSeitenInfo(); }},
+    {"BauteilBiboCopy", [](TForm1& f) { f.BauteileInBibliothek(); }},
 };
 
 // The grid menu's and the origin menu's items carry their value as tag.

@@ -74,6 +74,9 @@ void TForm1::EinstellungenLaden() {
     TIniDatei ini;
     ini.Laden(iniPfad_);
     einst_ = EinstellungenLesen(ini, ProgrammOrdner());
+    // Library folders the file does not name are made in the folder of the program's folders.
+    if (!ini.HatSektion(QStringLiteral("BIBO")))
+        einst_.BiboOrdner = EinstellungenLesen(TIniDatei{}, DatenOrdner()).BiboOrdner;
     EinstellungenAnwenden();
 }
 
@@ -95,6 +98,7 @@ void TForm1::EinstellungenAnwenden() {
     AutoSaveTimerSetzen();
     MruMenue();
     VorgabeKnoepfeAnzeigen();
+    if (bibo_) BiboEinstellungenAnwenden(einst_);
 }
 
 void TForm1::Zeigen() {
@@ -119,6 +123,7 @@ void TForm1::EinstellungenSammeln() {
     einst_.WindowW = r.width();
     einst_.WindowH = r.height();
     einst_.Lineale = !hLineal_->isHidden();
+    BiboEinstellungenSichern(einst_);
     einst_.TextAntiAliasing = Shared().TextAntiAliasing;
     einst_.Linie = Shared().LineDefaults;
     einst_.Flaeche = Shared().ShapeDefaults;

@@ -54,10 +54,8 @@ TOrdnerWahl Waehlen() {
         const QString ordner = MitSchraegstrich(QDir::cleanPath(env));
         return {ordner, ordner};
     }
-    const QString exe = ExeOrdner();
-    const QString vorgaben =
-        exe.isEmpty() ? QString() : QDir::cleanPath(exe + QStringLiteral("/../share/torvi"));
-    return WaehleOrdner(exe, KonfigurationsOrdner(), BenutzerDatenOrdner(), vorgaben);
+    return WaehleOrdner(ExeOrdner(), KonfigurationsOrdner(), BenutzerDatenOrdner(),
+                        VorgabenOrdner());
 }
 
 const TOrdnerWahl& Gewaehlt() {
@@ -74,6 +72,11 @@ QString Ersatz(const QString& ordner, const QString& vorgaben, TVorgabeTeil teil
 }
 
 } // namespace
+
+QString VorgabenOrdner() {
+    const QString exe = ExeOrdner();
+    return exe.isEmpty() ? QString() : QDir::cleanPath(exe + QStringLiteral("/../share/torvi"));
+}
 
 QString ProgrammOrdner() {
     return Gewaehlt().programm;

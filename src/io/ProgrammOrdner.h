@@ -19,6 +19,9 @@ QString ProgrammOrdner();
 // given every installed file below the subfolders of <executable folder>/../share/torvi that
 // it lacks).
 QString DatenOrdner();
+// The installed defaults, <executable folder>/../share/torvi (no '/' at the end); empty without
+// an application.
+QString VorgabenOrdner();
 // Fixes both folders to one (a '/' is added when missing); an empty one makes the next call
 // choose again.
 void SetzeProgrammOrdner(const QString& ordner);

@@ -27,7 +27,8 @@ const QSet<QString> kNichtAusfuehren = {"Beenden1",
                                         "Kontaktlisteerstellen1",
                                         "Linklisteerstellen1",
                                         "Bauteilenumerieren1",
-                                        "Bauteilesuchen1"};
+                                        "Bauteilesuchen1",
+                                        "NeueSeiteerstellen1"};
 
 QToolButton* KnopfFuer(TForm1& f, QAction* a) {
     for (QToolButton* b : f.findChildren<QToolButton*>())

@@ -283,6 +283,7 @@ private slots:
             "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
             "BitmapExport1", "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
             "Bauteilenumerieren1", "Bauteilesuchen1", "AutoSpeichern1", "Vorgaben1",
+            "NeueSeiteerstellen1",
             // tool buttons with actions of their own
             "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
         QSet<QString> an;
