@@ -207,7 +207,8 @@ private slots:
         QCOMPARE(w("Panel_Formblatt")->height(), 17);
         QCOMPARE(static_cast<QSplitter*>(w("Splitter1"))->handleWidth(), 7);
         QCOMPARE(w("Bibo_panel")->minimumWidth(), 40);
-        QCOMPARE(w("Bibo_panel")->width(), 150);
+        // 150 as laid out, then the width of the settings ("BiboW", 190 when the file has none).
+        QCOMPARE(w("Bibo_panel")->width(), 190);
         QVERIFY(w("P_Modus")->width() >= 27);
         // The library buttons in their order along the bottom row.
         QStringList knoepfe;
