@@ -27,6 +27,7 @@ class TBefehle;
 class TListenBefehle;
 class TEditorView;
 class TLineal;
+class TStrichstaerkeDlg;
 
 class TForm1 : public QMainWindow {
 public:
@@ -85,6 +86,20 @@ public:
     // The list, renumbering and search commands and their windows.
     TListenBefehle& Listen() { return *listen_; }
 
+    // Arranging and property commands (Form1Eigenschaften.cpp).
+    void EinfaerbenBefehl();
+    void StrichstaerkeBefehl();
+    void LinienVoreinstellung();
+    void FlaechenVoreinstellung();
+    void BeschriftungBefehl();
+    void EigenschaftenBefehl();
+    // The property dialog of el, or of the first selected element when null; the standard
+    // tool's double click and Alt+Enter hand over the element under the pointer.
+    void EigenschaftenBearbeiten(TElement* el);
+    // Connects the arranging and property commands whose actions exist; safe to call again
+    // once the page's context menu has been built.
+    void EigenschaftenVerbinden();
+
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
     void AnsichtAktualisieren();
@@ -114,6 +129,11 @@ private:
     void BaueStatusleiste();
     void Verbinden();
     void ListenVerbinden();
+    // Runs an arranging command on the active page and shows the result.
+    void SeiteAendern(bool (*tun)(TEditor&));
+    void NachSeitenAenderung();
+    // Enables the arranging commands for the active page's selection.
+    void EigenschaftenFreigaben(const TEditor* s);
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);
@@ -163,6 +183,7 @@ private:
     QString startDatei_;
     // The folder of the last export, offered first by the next one.
     QString exportOrdner_;
+    TStrichstaerkeDlg* strichDlg_ = nullptr; // owned by the window, kept for the run
     bool tabsSetzen_ = false;
     bool ersteAnzeige_ = true;
 };

@@ -282,7 +282,10 @@ private slots:
             "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
             "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
             "BitmapExport1", "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
-            "Bauteilenumerieren1", "Bauteilesuchen1",
+            "Bauteilenumerieren1", "Bauteilesuchen1", "LinienVoreinstellung1",
+            "FlchenVoreinstellung1", "Beschriftung1", "Obenausrichten1", "Untenausrichten1",
+            "Linksausrichten1", "Rechtsausrichten1", "HorizontalMittigausrichten1",
+            "VertikalMittigausrichten1",
             // tool buttons with actions of their own
             "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
         QSet<QString> an;
