@@ -34,6 +34,7 @@ class TVorgabenDlg;
 class TAutoSpeichern;
 class TWiederherstellung;
 struct TKopie;
+class TStrichstaerkeDlg;
 
 class TForm1 : public QMainWindow {
 public:
@@ -135,6 +136,19 @@ public:
     void BiboBefehleAktualisieren();
     // The page name dialog; by default TBiboDlg. nullopt when cancelled.
     std::function<std::optional<QString>(const QString& vorschlag)> OnBiboName;
+    // Arranging and property commands (Form1Eigenschaften.cpp).
+    void EinfaerbenBefehl();
+    void StrichstaerkeBefehl();
+    void LinienVoreinstellung();
+    void FlaechenVoreinstellung();
+    void BeschriftungBefehl();
+    void EigenschaftenBefehl();
+    // The property dialog of el, or of the first selected element when null; the standard
+    // tool's double click and Alt+Enter hand over the element under the pointer.
+    void EigenschaftenBearbeiten(TElement* el);
+    // Connects the arranging and property commands whose actions exist; safe to call again
+    // once the page's context menu has been built.
+    void EigenschaftenVerbinden();
 
     void BefehleAktualisieren();
     // The zoom of the active page changed: view, rulers and zoom label follow.
@@ -167,6 +181,11 @@ private:
     void BaueStatusleiste();
     void Verbinden();
     void ListenVerbinden();
+    // Runs an arranging command on the active page and shows the result.
+    void SeiteAendern(bool (*tun)(TEditor&));
+    void NachSeitenAenderung();
+    // Enables the arranging commands for the active page's selection.
+    void EigenschaftenFreigaben(const TEditor* s);
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);
@@ -243,6 +262,7 @@ private:
     std::vector<TEinstellungen::TBiboOrdner> biboOrdner_;
     int biboEintrag_ = 0;
     bool biboFuellen_ = false;
+    TStrichstaerkeDlg* strichDlg_ = nullptr; // owned by the window, kept for the run
     bool tabsSetzen_ = false;
     bool ersteAnzeige_ = true;
 };

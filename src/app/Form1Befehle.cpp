@@ -138,6 +138,7 @@ void TForm1::Verbinden() {
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
     dok_.BlaetterNumerieren = true;
     ListenVerbinden();
+    EigenschaftenVerbinden();
     connect(tabs_, &QTabBar::currentChanged, this, [this](int t) { TabGewechselt(t); });
     connect(tabs_, &QWidget::customContextMenuRequested, this, [this](QPoint p) {
         const int t = tabs_->tabAt(p);
@@ -202,6 +203,7 @@ void TForm1::BefehleAktualisieren() {
         a->setChecked(s && s->FormblattModus);
     if (QAction* a = befehle_->Aktion(QStringLiteral("ZoomElemente1")))
         a->setEnabled(s && !s->Elemente.empty());
+    EigenschaftenFreigaben(s);
 }
 
 void TForm1::OptionenAnzeigen() {

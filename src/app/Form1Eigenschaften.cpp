@@ -80,16 +80,19 @@ struct TAnordnung {
 };
 
 const TAnordnung kAnordnungen[] = {
-    {"Nachvornestellen1", NachVorne},    {"Nachvornestellen2", NachVorne},
-    {"Nachhintenstellen1", NachHinten},  {"Nachhintenstellen2", NachHinten},
-    {"Gruppebilden1", GruppeBilden},     {"Gruppebilden2", GruppeBilden},
-    {"Gruppeauflsen1", GruppeAufloesen}, {"Gruppeauflsen2", GruppeAufloesen},
+    {"Nachvornestellen1", NachVorne},      {"Nachvornestellen2", NachVorne},
+    {"Nachhintenstellen1", NachHinten},    {"Nachhintenstellen2", NachHinten},
+    {"Gruppebilden1", GruppeBilden},       {"Gruppebilden2", GruppeBilden},
+    {"Gruppeauflsen1", GruppeAufloesen},   {"Gruppeauflsen2", GruppeAufloesen},
     {"Bauteilauflsen1", BauteilAufloesen},
 };
 
-const char* const kAusrichtungen[] = {"Obenausrichten1",   "Untenausrichten1",
-                                      "Linksausrichten1",  "Rechtsausrichten1",
-                                      "HorizontalMittigausrichten1", "VertikalMittigausrichten1"};
+const char* const kAusrichtungen[] = {"Obenausrichten1",
+                                      "Untenausrichten1",
+                                      "Linksausrichten1",
+                                      "Rechtsausrichten1",
+                                      "HorizontalMittigausrichten1",
+                                      "VertikalMittigausrichten1"};
 
 struct TFensterBefehl {
     const char* name;
@@ -121,8 +124,29 @@ void TForm1::EigenschaftenVerbinden() {
     for (const TFensterBefehl& b : kEigenschaftsBefehle)
         if (QAction* act = befehle_->Aktion(QString::fromLatin1(b.name)))
             VerbindeBefehl(act, [this, tun = b.tun] { (this->*tun)(); });
-    // The align button only opens its menu.
-    if (QAction* a = befehle_->Aktion(QStringLiteral("TB_Ausrichten"))) a->setEnabled(true);
+}
+
+void TForm1::EigenschaftenFreigaben(const TEditor* s) {
+    // Counted over the page's top level, as the commands see the selection.
+    int markiert = 0, gruppen = 0, bauteile = 0;
+    if (s)
+        for (const TElementPtr& el : s->Elemente) {
+            if (!el->Selected) continue;
+            ++markiert;
+            gruppen += el->Kind == ElementKind::Gruppe;
+            bauteile += el->Kind == ElementKind::Bauteil;
+        }
+    const std::pair<const char*, bool> regeln[] = {
+        {"Nachvornestellen1", markiert > 0},  {"Nachvornestellen2", markiert > 0},
+        {"Nachhintenstellen1", markiert > 0}, {"Nachhintenstellen2", markiert > 0},
+        {"Eigenschaften1", markiert > 0},     {"Einfrben1", markiert > 0},
+        {"Elementeeinfrben1", markiert > 0},  {"Strichstaerkeveraendern1", markiert > 0},
+        {"Gruppebilden1", markiert > 1},      {"Gruppebilden2", markiert > 1},
+        {"TB_Ausrichten", markiert > 1},      {"Gruppeauflsen1", gruppen > 0},
+        {"Gruppeauflsen2", gruppen > 0},      {"Bauteilauflsen1", markiert == 1 && bauteile == 1},
+    };
+    for (const auto& [name, an] : regeln)
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setEnabled(an);
 }
 
 void TForm1::SeiteAendern(bool (*tun)(TEditor&)) {
@@ -211,7 +235,7 @@ void TForm1::BeschriftungBefehl() {
     TBTFontDlg dlg(this);
     // The selected components in page order, inside groups too: the last one's fonts show.
     std::function<void(const TElementList&, bool)> vorbelegen = [&](const TElementList& l,
-                                                                     bool markiert) {
+                                                                    bool markiert) {
         for (const TElementPtr& el : l) {
             if (el->Kind == ElementKind::Gruppe)
                 vorbelegen(static_cast<TGruppe&>(*el).Mitglieder, markiert || el->Selected);
@@ -226,8 +250,12 @@ void TForm1::BeschriftungBefehl() {
     case TBeschriftungsBereich::Projekt:
         for (const auto& seite : dok_.Seiten) BauteilSchriften(*seite, bez, wert, false);
         break;
-    case TBeschriftungsBereich::Seite: BauteilSchriften(*s, bez, wert, false); break;
-    case TBeschriftungsBereich::Markierte: BauteilSchriften(*s, bez, wert, true); break;
+    case TBeschriftungsBereich::Seite:
+        BauteilSchriften(*s, bez, wert, false);
+        break;
+    case TBeschriftungsBereich::Markierte:
+        BauteilSchriften(*s, bez, wert, true);
+        break;
     }
     NachSeitenAenderung();
 }

@@ -5,6 +5,7 @@
 #include "app/EditorView.h"
 #include "app/commands/Befehle.h"
 #include "dialogs/BlattEinrichtenDlg.h"
+#include "editor/Anordnen.h"
 #include "io/Blattbefehle.h"
 #include "io/Datei.h"
 #include "text/DokumentTexte.h"
@@ -238,7 +239,7 @@ void TForm1::FormblattBearbeiten() {
     TEditor* seite = dok_.Aktiv();
     if (!seite) return;
     seite->AllesDemarkieren();
-    seite->FormblattModus = !seite->FormblattModus;
+    torvi::FormblattBearbeiten(*seite, !seite->FormblattModus);
     formblattPanel_->setVisible(seite->FormblattModus);
     if (QAction* a = befehle_->Aktion(QStringLiteral("Hintergrundbearbeiten")))
         a->setChecked(seite->FormblattModus);
@@ -270,7 +271,7 @@ void TForm1::FormblattEntfernenBefehl() {
     TEditor* seite = dok_.Aktiv();
     if (!seite || !HatFormblatt(*seite)) return;
     if (!dialoge_->Frage(Tr3(texte::kFormblattEntfernenFrage))) return;
-    FormblattEntfernen(*seite);
+    EntferneFormblatt(*seite);
     dok_.DokumentGeaendert = true;
     ansicht_->viewport()->update();
     BefehleAktualisieren();

@@ -196,6 +196,7 @@ void TLineDlg::MenueFuellen(QMenu* m, int anzahl, const std::function<QPixmap(in
             a->setData(tag);
             auto* eintrag = new TBildEintrag(m, a); // handed to the action
             eintrag->setObjectName(QStringLiteral("Eintrag%1").arg(tag));
+            eintrag->setAccessibleName(QString::number(tag));
             a->setDefaultWidget(eintrag);
             m->addAction(a);
         }

@@ -93,7 +93,16 @@ TLuFDlg::TLuFDlg(QWidget* parent) : QDialog(parent) {
     fuellFarbe_ = new TFarbFeld(fuellung, "P_FFarbe");
     stil_ = Benannt<QComboBox>(fuellung, "CB_Style");
     stil_->setItemDelegate(new TStilDelegate(stil_)); // owned by the list
-    for (uint8_t code : kFuellStile) stil_->addItem(QString(), int(code));
+    // The closed box shows the chosen pattern too.
+    stil_->setIconSize(QSize(56, 14));
+    for (uint8_t code : kFuellStile) {
+        QPixmap bild(56, 14);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.fillRect(bild.rect(), QBrush(Qt::black, QtStil(code)));
+        stil_->addItem(QIcon(bild), QString(), int(code));
+    }
+    stil_->setAccessibleName(Tr3(texte::kStil).remove(':'));
     keineFuellung_ = Benannt<QCheckBox>(fuellung, "CB_NoFill");
     keineFuellung_->setText(Tr3(texte::kKeineFuellung));
     auto* fg = new QGridLayout(fuellung);

@@ -195,6 +195,16 @@ void TTextDlg::LinkZielEntfernen() {
     ZeigeLinkZiel();
 }
 
+QStringList LinkZiele(const TDokument& dok) {
+    QStringList ziele;
+    for (size_t i = 0; i < dok.Seiten.size(); ++i)
+        for (const TElementPtr& el : dok.Seiten[i]->Elemente)
+            if (el->Kind == ElementKind::Text && static_cast<const TText&>(*el).IstLinkZiel)
+                ziele << Tr3(texte::kBlattPraefix) + QString::number(i + 1) + QStringLiteral(": ") +
+                             static_cast<const TText&>(*el).Text;
+    return ziele;
+}
+
 bool TextBearbeiten(QWidget* parent, TText& t) {
     TTextDlg dlg(parent);
     dlg.Laden(t);

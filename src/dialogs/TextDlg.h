@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/ExTextDlg.h"
+#include "editor/Dokument.h"
 #include "elements/Text.h"
 
 #include <QDialog>
@@ -68,6 +69,9 @@ private:
 // is the value placeholder) or component identifiers.
 TTextDefaults& StandardSchriftFuer(const TText& t);
 void SetzeStandardSchrift(TTextDefaults& d, const TSchrift& s);
+
+// "Blatt n: text" for every label directly on a page (not in groups) released as target.
+QStringList LinkZiele(const TDokument& dok);
 
 // Shows the dialog for t; on OK stores into t. True on OK.
 bool TextBearbeiten(QWidget* parent, TText& t);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace torvi {
 
@@ -27,18 +28,17 @@ QByteArray Stand(const TEditor& e) {
 
 // Runs op with the page's state taken first; the step is pushed only when the stored page
 // differs afterwards, so a command that found nothing to do leaves the history alone.
+// A drawing tool's own pre-snapshot, taken before this command, is kept for that tool.
 template <class F> bool EinSchritt(TEditor& e, F&& op) {
+    const QByteArray werkzeugVorab = std::exchange(e.Vorab, {});
     const QByteArray vorher = Stand(e);
     e.UndoVorab();
     op();
-    if (Stand(e) == vorher) {
-        e.Vorab.clear();
-        e.NeuMalen();
-        return false;
-    }
-    e.UndoMerken();
+    const bool geaendert = Stand(e) != vorher;
+    if (geaendert) e.UndoMerken();
+    e.Vorab = werkzeugVorab;
     e.NeuMalen();
-    return true;
+    return geaendert;
 }
 
 bool AufEbene(const TEditor& e, const TElement& el) {

@@ -28,7 +28,14 @@ const QSet<QString> kNichtAusfuehren = {"Beenden1",
                                         "Linklisteerstellen1",
                                         "Bauteilenumerieren1",
                                         "Bauteilesuchen1",
-                                        "NeueSeiteerstellen1"};
+                                        "NeueSeiteerstellen1",
+                                        "LinienVoreinstellung1",
+                                        "FlchenVoreinstellung1",
+                                        "Beschriftung1",
+                                        "Einfrben1",
+                                        "Elementeeinfrben1",
+                                        "Strichstaerkeveraendern1",
+                                        "Eigenschaften1"};
 
 QToolButton* KnopfFuer(TForm1& f, QAction* a) {
     for (QToolButton* b : f.findChildren<QToolButton*>())

@@ -284,7 +284,9 @@ private slots:
             "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
             "BitmapExport1", "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
             "Bauteilenumerieren1", "Bauteilesuchen1", "AutoSpeichern1", "Vorgaben1",
-            "NeueSeiteerstellen1",
+            "NeueSeiteerstellen1", "LinienVoreinstellung1", "FlchenVoreinstellung1",
+            "Beschriftung1", "Obenausrichten1", "Untenausrichten1", "Linksausrichten1",
+            "Rechtsausrichten1", "HorizontalMittigausrichten1", "VertikalMittigausrichten1",
             // tool buttons with actions of their own
             "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
         QSet<QString> an;

@@ -15,6 +15,7 @@
 #include "elements/Bauteil.h"
 #include "elements/Bezier.h"
 #include "elements/ElementList.h"
+#include "elements/Gruppe.h"
 #include "elements/Kreis.h"
 #include "elements/Loetpunkt.h"
 #include "elements/Polygon.h"
@@ -337,6 +338,33 @@ private slots:
         m->actions().first()->trigger();
         dlg.Speichern(t);
         QVERIFY(t.LinkZiel.isEmpty());
+    }
+
+    // Targets are labels directly on a page that are released as target, numbered by page.
+    void LinkZieleDesDokuments() {
+        TDokument dok;
+        TEditor& eins = dok.NeuesBlatt("A");
+        TEditor& zwei = dok.NeuesBlatt("B");
+        const auto label = [](TEditor& s, const QString& text, bool ziel) {
+            auto t = std::make_unique<TText>();
+            t->SetTextAndFont(text, t->Schrift, false, 30);
+            t->IstLinkZiel = ziel;
+            s.Elemente.push_back(std::move(t));
+        };
+        label(eins, "Einspeisung", true);
+        label(eins, "kein Ziel", false);
+        label(zwei, "Motor: M1", true);
+        auto gruppe = std::make_unique<TGruppe>();
+        auto innen = std::make_unique<TText>();
+        innen->IstLinkZiel = true;
+        gruppe->Add(std::move(innen));
+        zwei.Elemente.push_back(std::move(gruppe));
+        QCOMPARE(LinkZiele(dok), (QStringList{"Blatt 1: Einspeisung", "Blatt 2: Motor: M1"}));
+        SetSprache(1);
+        QCOMPARE(LinkZiele(dok).first(), QString("Page 1: Einspeisung"));
+        TTextDlg dlg;
+        dlg.LinkZielWaehlen("Blatt 2: Motor: M1");
+        QCOMPARE(dlg.findChild<QLabel*>("L_LinkZiel")->text(), QString("Motor: M1"));
     }
 
     void ErweiterteTexteingabe() {

@@ -382,3 +382,19 @@ TEST_F(Anordnen, FormblattEntfernenEinSchritt) {
 }
 
 } // namespace
+
+namespace {
+
+// A drawing tool's pre-snapshot survives a command given meanwhile (colour from the menu while
+// a shape is being dragged out).
+TEST_F(Anordnen, VorabDesWerkzeugsBleibt) {
+    Neu(Kasten(0, 0, 10, 10), false, true);
+    seite.Vorab = QByteArray("vom Werkzeug");
+    EXPECT_TRUE(Einfaerben(seite, Rgb(9, 9, 9)));
+    EXPECT_EQ(seite.Vorab, QByteArray("vom Werkzeug"));
+    EXPECT_FALSE(seite.UndoListe.back().contains("vom Werkzeug"));
+    EXPECT_FALSE(Einfaerben(seite, Rgb(9, 9, 9)));
+    EXPECT_EQ(seite.Vorab, QByteArray("vom Werkzeug"));
+}
+
+} // namespace
