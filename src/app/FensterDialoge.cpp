@@ -10,6 +10,7 @@
 #include "text/Sprache.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -90,6 +91,13 @@ public:
         return export_->Auftrag();
     }
 
+    std::optional<double> WertEingabe(const TWertFrage& f) override {
+        bool ok = false;
+        const double w = QInputDialog::getDouble(fenster_, QStringLiteral("Torvi"), f.Titel,
+                                                 f.Vorgabe, f.Min, f.Max, 1, &ok);
+        return ok ? std::optional<double>(w) : std::nullopt;
+    }
+
 private:
     QWidget* fenster_;
     TMeldungsBoxen meldungen_;
@@ -101,6 +109,10 @@ private:
 } // namespace
 
 std::optional<TExportAuftrag> TFensterDialoge::ExportWahl(double, double) {
+    return std::nullopt;
+}
+
+std::optional<double> TFensterDialoge::WertEingabe(const TWertFrage&) {
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/Rueckfragen.h"
+#include "editor/WertFrage.h"
 
 #include <QString>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     // The export dialog for a drawing of that size (border included); format, dpi and colour,
     // or nullopt when cancelled. Without a dialog (scripts that do not export) it cancels.
     virtual std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM);
+    // One number within the question's range (rotation angle, scale); nullopt when cancelled.
+    // Without a dialog (scripts that do not ask for numbers) it cancels.
+    virtual std::optional<double> WertEingabe(const TWertFrage& frage);
 };
 
 // The real dialogs, parented to the main window.

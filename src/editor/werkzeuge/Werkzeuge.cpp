@@ -1,6 +1,8 @@
 // The table of tool families.
 #include "editor/werkzeuge/Werkzeuge.h"
 
+#include "editor/werkzeuge/StandardWerkzeug.h"
+
 #include <array>
 #include <functional>
 
@@ -16,19 +18,19 @@ template <typename T> TFabrik Fabrik() {
 // One row per tool mode, in the order of TWerkzeug.
 const std::array<TFabrik, kWerkzeugAnzahl>& Tafel() {
     static const std::array<TFabrik, kWerkzeugAnzahl> tafel = {
-        Fabrik<TWerkzeugModus>(), // Standard
-        Fabrik<TWerkzeugModus>(), // Rechteck
-        Fabrik<TWerkzeugModus>(), // Kreis
-        Fabrik<TWerkzeugModus>(), // Polyline
-        Fabrik<TWerkzeugModus>(), // Polygon
-        Fabrik<TWerkzeugModus>(), // Text
-        Fabrik<TWerkzeugModus>(), // Zoom
-        Fabrik<TWerkzeugModus>(), // Loetpunkt
-        Fabrik<TWerkzeugModus>(), // PixelBitmap
-        Fabrik<TWerkzeugModus>(), // TextRect
-        Fabrik<TWerkzeugModus>(), // Einfuegen
-        Fabrik<TWerkzeugModus>(), // Vieleck
-        Fabrik<TWerkzeugModus>(), // Bezier
+        Fabrik<TStandardWerkzeug>(), // Standard
+        Fabrik<TWerkzeugModus>(),    // Rechteck
+        Fabrik<TWerkzeugModus>(),    // Kreis
+        Fabrik<TWerkzeugModus>(),    // Polyline
+        Fabrik<TWerkzeugModus>(),    // Polygon
+        Fabrik<TWerkzeugModus>(),    // Text
+        Fabrik<TWerkzeugModus>(),    // Zoom
+        Fabrik<TWerkzeugModus>(),    // Loetpunkt
+        Fabrik<TWerkzeugModus>(),    // PixelBitmap
+        Fabrik<TWerkzeugModus>(),    // TextRect
+        Fabrik<TWerkzeugModus>(),    // Einfuegen
+        Fabrik<TWerkzeugModus>(),    // Vieleck
+        Fabrik<TWerkzeugModus>(),    // Bezier
     };
     return tafel;
 }
