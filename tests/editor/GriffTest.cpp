@@ -2,7 +2,10 @@
 // (resize with its clamp and proportional corners, shear, rotation) with the status texts.
 #include "AuswahlSeite.h"
 #include "editor/werkzeuge/StandardWerkzeug.h"
+#include "surface/PainterSurface.h"
 #include "surface/RecordingSurface.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,55 @@ TEST(Griffe, RotationByACornerInSnapStepsAndNothingWithoutAMove) {
     EXPECT_NEAR((l.Punkte[0].x + l.Punkte[1].x) / 2, 200, 1e-2);
     EXPECT_NEAR((l.Punkte[0].y + l.Punkte[1].y) / 2, 100, 1e-2);
     EXPECT_TRUE(std::abs(lx) < 1e-2 || std::abs(std::abs(lx) - std::abs(ly)) < 1e-2);
+}
+
+} // namespace
+} // namespace torvi
+
+namespace torvi {
+namespace {
+
+// The page with its handles and the tool's feedback as the view paints them; written to
+// $TORVI_BILDER/<name>.png when that folder is set, for a look by eye.
+QImage Bild(test::TAuswahlSeite& s, const char* name) {
+    QImage bild(s.e.PixelBreite(), s.e.PixelHoehe(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        TPainterSurface flaeche(&bild);
+        s.e.Paint(flaeche);
+        s.e.Abbildung(flaeche);
+        s.e.MaleRueckmeldung(flaeche);
+    }
+    const QString ordner = qEnvironmentVariable("TORVI_BILDER");
+    if (!ordner.isEmpty()) bild.save(ordner + QLatin1Char('/') + QLatin1String(name) + ".png");
+    return bild;
+}
+
+int Dunkle(const QImage& bild, QRect r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += qGray(bild.pixel(x, y)) < 100;
+    return n;
+}
+
+TEST(Griffe, BothStylesShowOnThePage) {
+    test::TAuswahlSeite s;
+    s.e.BreiteMM = 60;
+    s.e.HoeheMM = 40;
+    s.e.SetzeZoom(1.5);
+    s.e.RasterSichtbar = false;
+    s.Bauteil({200, 150});
+    s.e.AllesMarkieren();
+    const QImage quadrate = Bild(s, "griffe_quadrate");
+    for (const QRect& r : s.e.Auswahl().Rahmen.Rechtecke(s.e.Zoom()))
+        EXPECT_EQ(Dunkle(quadrate, r), 64); // filled 8 x 8
+    s.e.Auswahl().Rahmen.DrehStil = true;
+    const QImage glyphen = Bild(s, "griffe_drehen");
+    for (const QRect& r : s.e.Auswahl().Rahmen.Rechtecke(s.e.Zoom())) {
+        const int n = Dunkle(glyphen, r);
+        EXPECT_GT(n, 10); // strokes, not a filled square
+        EXPECT_LT(n, 200);
+    }
 }
 
 } // namespace
