@@ -5,12 +5,13 @@
 #include "dialogs/BlattEinrichtenDlg.h"
 #include "dialogs/ExportDlg.h"
 #include "dialogs/MeldungsBoxen.h"
+#include "dialogs/WertEingabeDlg.h"
 
 #include "text/HauptfensterTexte.h"
 #include "text/Sprache.h"
 
 #include <QFileDialog>
-#include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -92,10 +93,8 @@ public:
     }
 
     std::optional<double> WertEingabe(const TWertFrage& f) override {
-        bool ok = false;
-        const double w = QInputDialog::getDouble(fenster_, QStringLiteral("Torvi"), f.Titel,
-                                                 f.Vorgabe, f.Min, f.Max, 1, &ok);
-        return ok ? std::optional<double>(w) : std::nullopt;
+        TWertEingabeDlg dlg(fenster_);
+        return dlg.Frage(f.Titel, f.Min, f.Max, QLocale::c().toString(f.Vorgabe, 'g', 10));
     }
 
 private:

@@ -34,9 +34,8 @@ void TAuswahl::Geaendert(bool seiteGeaendert) {
 
 TSurface& TAuswahl::Trefferflaeche() {
     const double zoom = seite_.Zoom();
-    const double skala = RoundEven(1000.0 * zoom) / 1000.0;
     treffer_.ops.clear();
-    treffer_.SetMapping({skala, skala, 0, 0});
+    treffer_.SetMapping({zoom, zoom, 0, 0});
     Shared().ViewTransform = {zoom, zoom, 0, 0};
     return treffer_;
 }
@@ -135,6 +134,32 @@ TElement* TAuswahl::FindeElement(QPoint pixel) {
         if (AufEbene(e) && e.HitTest(s, pixel.x(), pixel.y())) return &e;
     }
     return nullptr;
+}
+
+bool TAuswahl::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
+                              std::span<TPunkt* const> bewegte) {
+    if (!seite_.FangEinstellungen->AnschlussFang) return false;
+    IndexPruefen();
+    // Near means less than 10 pixels away; the element's rectangle holds its points.
+    const double z = seite_.Zoom();
+    const float x = float(double(p.x) * z), y = float(double(p.y) * z);
+    index_.Kandidaten({x - 11, y - 11, x + 11, y + 11}, kandidaten_);
+    Trefferflaeche();
+    const TElement* letztes =
+        aus.Letztes && !seite_.Elemente.empty() ? seite_.Elemente.back().get() : nullptr;
+    for (uint32_t i : kandidaten_) {
+        TElement& e = *seite_.Elemente[i];
+        if (!AufEbene(e) || &e == aus.Element || &e == letztes || (aus.Ausgewaehlte && e.Selected))
+            continue;
+        TPunkt q = p;
+        if (!e.SnapToPoint(q)) continue;
+        // A point that moves along with the drag would pull the drag onto itself.
+        if (std::any_of(bewegte.begin(), bewegte.end(), [&](const TPunkt* b) { return *b == q; }))
+            continue;
+        p = q;
+        return true;
+    }
+    return false;
 }
 
 void TAuswahl::MarkiereImRahmen(TRechteckF rahmen) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editor/ElementIndex.h"
+#include "editor/Fang.h"
 #include "editor/GriffRahmen.h"
 #include "elements/Element.h"
 #include "surface/RecordingSurface.h"
@@ -54,6 +55,10 @@ public:
     std::optional<TRechteckF> Grenzen() const;
     // A surface mapped like the page at the origin, for hit tests against page pixels.
     TSurface& Trefferflaeche();
+    // Connection snap of one point, as the page's AnschlussPunkt does it, but asking only the
+    // elements whose hit rectangle lies near the point.
+    bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
+                        std::span<TPunkt* const> bewegte);
 
     // --- Handles
     // Shows the frame of a non-empty selection; releases a fixed rotation centre.

@@ -1,52 +1,54 @@
-// Grid snapping for the selection; connection snap and the rubber band come with the snapping
-// module.
+// The page's snapping for the selection.
 #include "editor/AuswahlFang.h"
 
+#include "editor/Auswahl.h"
 #include "editor/Editor.h"
-
-#include <cmath>
 
 namespace torvi {
 
 TPunkt AuswahlRasterPunkt(const TEditor& seite, TPunkt p, bool shift) {
-    if (shift) return p;
-    const double s = seite.Raster > 0 ? seite.Raster : 1;
-    const double ox = seite.Ursprung.x - std::trunc(seite.Ursprung.x / s) * s;
-    const double oy = seite.Ursprung.y - std::trunc(seite.Ursprung.y / s) * s;
-    return {float(RoundEven((p.x - ox) / s) * s + ox), float(RoundEven((p.y - oy) / s) * s + oy)};
+    return seite.RasterPunkt(p, shift);
 }
 
 TPunkt AuswahlRasterDelta(const TEditor& seite, TPunkt d, bool shift) {
-    if (shift) return d;
-    const double s = seite.Raster > 0 ? seite.Raster : 1;
-    return {float(RoundEven(d.x / s) * s), float(RoundEven(d.y / s) * s)};
+    return seite.RasterDelta(d, shift);
 }
 
-TPunkt AuswahlMagnetDelta(const TEditor&, TPunkt d, const TRechteckF&, bool) {
-    return d;
+TPunkt AuswahlMagnetDelta(const TEditor& seite, TPunkt d, const TRechteckF& grenzen, bool shift) {
+    return seite.MagnetDelta(d, grenzen, shift);
 }
 
-double AuswahlDrehWinkel(const TEditor&, double theta, bool ctrl) {
-    const double delta = (ctrl ? 0.1 : 45.0) * kPi / 180;
-    return std::round(theta / delta) * delta;
+double AuswahlDrehWinkel(const TEditor& seite, double theta, bool ctrl) {
+    return seite.DrehWinkel(theta, ctrl);
 }
 
 int AuswahlSchritt(const TEditor& seite, bool shift) {
-    return shift ? 1 : std::max(seite.Raster, 1);
+    return seite.FangEinstellungen->RasterFang && !shift ? std::max(seite.Raster, 1) : 1;
 }
 
-TAuswahlBand AuswahlBandSammeln(TEditor&) {
-    return {};
+bool AuswahlAnschlussFang(const TEditor& seite) {
+    return seite.FangEinstellungen->AnschlussFang;
 }
 
-void AuswahlBandAufraeumen(TEditor&, const TAuswahlBand&) {}
-
-bool AuswahlAnschlussDelta(TEditor&, const TAuswahlBand&, TPunkt&, std::vector<TPunkt>&) {
-    return false;
+TAuswahlBand AuswahlBandSammeln(TEditor& seite) {
+    return SammleGummiband(*seite.FangEinstellungen, seite.Elemente, seite.FormblattModus,
+                           seite.AktuellesWerkzeug() == TWerkzeug::Einfuegen);
 }
 
-bool AuswahlAnschlussPunkt(TEditor&, TPunkt&, const TElement*) {
-    return false;
+void AuswahlBandAufraeumen(TEditor& seite, TAuswahlBand& band) {
+    band.Aufraeumen(seite.Elemente);
+}
+
+bool AuswahlAnschlussDelta(TEditor& seite, const TAuswahlBand& band, TPunkt& d,
+                           std::vector<TPunkt>& marken) {
+    const TPunktFang fang = [&](TPunkt& p) {
+        return seite.Auswahl().AnschlussPunkt(p, {.Ausgewaehlte = true}, band.Bewegte);
+    };
+    return AnschlussDelta(seite.Fang(), band.Eigene, fang, d, marken);
+}
+
+bool AuswahlAnschlussPunkt(TEditor& seite, TPunkt& p, const TElement* ohne) {
+    return seite.Auswahl().AnschlussPunkt(p, {.Ausgewaehlte = true, .Element = ohne}, {});
 }
 
 } // namespace torvi

@@ -1,7 +1,9 @@
 // The snapping and the rubber band as the selection and the standard tool use them, bound to
-// a page and to the held modifiers.
+// a page and to the held modifiers. Connection snap looks only at the elements near the point
+// (through the selection's index), so a drag of many elements stays quick on a full page.
 #pragma once
 
+#include "editor/Gummiband.h"
 #include "elements/Element.h"
 #include "geom/Geometry.h"
 
@@ -11,7 +13,6 @@ namespace torvi {
 
 class TEditor;
 
-// The page's grid point nearest to p (p itself without grid snap or with Shift).
 TPunkt AuswahlRasterPunkt(const TEditor& seite, TPunkt p, bool shift = false);
 TPunkt AuswahlRasterDelta(const TEditor& seite, TPunkt d, bool shift = false);
 // d pulled onto the magnet lines by the moved bounds.
@@ -20,22 +21,18 @@ TPunkt AuswahlMagnetDelta(const TEditor& seite, TPunkt d, const TRechteckF& gren
 double AuswahlDrehWinkel(const TEditor& seite, double theta, bool ctrl);
 // The arrow keys' step: one grid step, or one unit with Shift or without grid snap.
 int AuswahlSchritt(const TEditor& seite, bool shift);
+bool AuswahlAnschlussFang(const TEditor& seite);
 
-// The rubber band of a move: the moved elements' own connection points, the ends of other
-// lines lying on them, and those lines.
-struct TAuswahlBand {
-    std::vector<TPunkt*> Eigene;
-    std::vector<TPunkt*> Bewegte;
-    std::vector<TElement*> Linien;
-};
+// The rubber band of a move of the selection.
+using TAuswahlBand = TGummiband;
 TAuswahlBand AuswahlBandSammeln(TEditor& seite);
 // After the move: attached polylines lose repeated points; those left with fewer than two
 // points are removed from the page.
-void AuswahlBandAufraeumen(TEditor& seite, const TAuswahlBand& band);
+void AuswahlBandAufraeumen(TEditor& seite, TAuswahlBand& band);
 // Connection snap of the offset d of the moved own points; marken gets the landing points.
 bool AuswahlAnschlussDelta(TEditor& seite, const TAuswahlBand& band, TPunkt& d,
                            std::vector<TPunkt>& marken);
-// Connection snap of one point against the unselected elements (or all but `ohne`).
+// Connection snap of one point against the unselected elements other than `ohne`.
 bool AuswahlAnschlussPunkt(TEditor& seite, TPunkt& p, const TElement* ohne);
 
 } // namespace torvi

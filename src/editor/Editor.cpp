@@ -135,15 +135,22 @@ void TEditor::SetzeRaster(int32_t schritt) {
 }
 
 void TEditor::Abbildung(TSurface& s) const {
-    // Isotropic mapping with window extent 1000: the scale is the zoom in thousandths.
-    const double skala = RoundEven(1000.0 * zoom_) / 1000.0;
-    s.SetMapping({skala, skala, double(Links), double(Oben)});
+    // The exact zoom, the same the hit tests, handles and the cross-hair use: a scale rounded
+    // to thousandths drifts several pixels away from them on large pages.
+    s.SetMapping({zoom_, zoom_, double(Links), double(Oben)});
     Shared().ViewTransform = {zoom_, zoom_, Links, Oben};
 }
 
+TAnsichtScope::TAnsichtScope(const TEditor& e) : alt_(Shared().ViewTransform) {
+    Shared().ViewTransform = {e.Zoom(), e.Zoom(), e.Links, e.Oben};
+}
+
+TAnsichtScope::~TAnsichtScope() {
+    Shared().ViewTransform = alt_;
+}
+
 void TEditor::Paint(TSurface& s, const TMalOptionen& o) {
-    Shared().ViewTransform.sx = zoom_;
-    Shared().ViewTransform.sy = zoom_;
+    const TAnsichtScope ansicht(*this);
     const uint8_t hintergrund = FormblattModus ? RasterFarbe : HintergrundFarbe;
     const QRect seite(Links, Oben, PixelBreite(), PixelHoehe());
     s.SetPixelMapping();
@@ -193,9 +200,10 @@ void TEditor::MaleRaster(TSurface& s, const TMalOptionen& o) const {
 }
 
 void TEditor::MaleElemente(TSurface& s, const QRect& clip) {
-    const size_t n = Elemente.size() - (MehrpunktZeichnen && !Elemente.empty() ? 1 : 0);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < Elemente.size(); ++i) {
         TElement& e = *Elemente[i];
+        // The element being drawn is a figure over the picture, painted with every move.
+        if (&e == Rueckmeldung.Gummi) continue;
         if ((FormblattModus && !e.FormLayer) || auswahl_->Ausgeblendet(e)) continue;
         Abbildung(s); // elements leave the surface in pixel mapping
         const TRechteckI r = e.GetScreenRect(s);

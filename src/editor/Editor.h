@@ -5,9 +5,12 @@
 // Zoom), unit = pixel / Zoom. The control showing the page is exactly the page in pixels.
 #pragma once
 
+#include "editor/Fang.h"
 #include "editor/Magnetlinie.h"
+#include "editor/Rueckmeldung.h"
 #include "editor/Werkzeug.h"
 #include "editor/WertFrage.h"
+#include "editor/ZeichenDialoge.h"
 #include "elements/Element.h"
 
 #include <QByteArray>
@@ -79,6 +82,12 @@ public:
     std::function<void(TEditor&, TElement&)> OnTextAufloesen;
     // A text of this page shows its placeholders resolved: the shown text for the stored one.
     std::function<QString(TEditor&, const TElement&, const QString&)> OnTextErsetzen;
+    // A drawing tool ended (a right click outside a drawing): the window returns to tool 0.
+    std::function<void(TEditor&)> OnWerkzeugBeendet;
+    // A multi-point drawing started or ended (MehrpunktZeichnen): menus, bars and tabs wait.
+    std::function<void(TEditor&)> OnZeichnenAktiv;
+    // Hover texts for the identifier and value labels, and their colour.
+    std::function<void(TEditor&, const QString&, TFarbe, const QString&)> OnHinweis;
 
     bool RasterSichtbar = true;
     TElementList Elemente;
@@ -165,6 +174,43 @@ public:
     void UndoVorab();
     void UndoMerken();
 
+    // Snapping with the program-wide settings (the main window hands every page the same
+    // set) and this page's grid, origin, zoom and magnet lines.
+    std::shared_ptr<TFangEinstellungen> FangEinstellungen = std::make_shared<TFangEinstellungen>();
+    TFang Fang(bool shift = false, bool ctrl = false) const;
+    TPunkt RasterPunkt(TPunkt p, bool shift = false) const;
+    TPunkt RasterDelta(TPunkt d, bool shift = false) const;
+    TPunkt WinkelPunkt(TPunkt p, TPunkt prev, bool ctrl = false) const;
+    double DrehWinkel(double theta, bool ctrl = false) const;
+    TPunkt MagnetDelta(TPunkt d, const TRechteckF& grenzen, bool shift = false) const;
+    TPunkt UrsprungPunkt(QPoint pixel, bool shift = false) const;
+    // Connection snap against the current layer; bewegte are the rubber band's moving points.
+    bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus = {},
+                        std::span<TPunkt* const> bewegte = {}) const;
+
+    // The transient figures the view paints over the page's picture.
+    TRueckmeldung Rueckmeldung;
+    // The dialogs the drawing tools open; without them those tools create nothing.
+    TZeichenDialoge* ZeichenDialoge = nullptr;
+    // The text and text-frame dialogs have not been preset for this page yet.
+    bool ErsterText = true;
+    bool ErsterTextRahmen = true;
+    // What the text dialog showed last (it keeps its text and font from label to label), and
+    // the height last given in the text-frame dialog.
+    TTextEingabe TextVorgabe;
+    int32_t LetzteRahmenHoehe = 40;
+    // Where the left button went down (page point), kept for the status's measurements.
+    TPunkt DrueckPunkt{0, 0};
+    // A drawing tool appends an element it creates: hooks, form layer, and painted as the
+    // rubber figure until the tool lets go of it.
+    TElement& NeuesElement(TElementPtr e);
+    // Removes the element being drawn again (too small, too few points): no undo step.
+    void GummiVerwerfen();
+    // Keeps the element being drawn: selected, one undo step (the pre-snapshot).
+    void GummiBehalten();
+    // The status texts for a pointer position; fired by every move.
+    void StatusMelden(const TZeigerEreignis& e);
+
     // Selection of the elements of the current layer, its handles and what is done to it;
     // the work is TAuswahl's.
     TAuswahl& Auswahl() { return *auswahl_; }
@@ -236,6 +282,19 @@ private:
     float zoom_ = kStandardZoom;
     std::array<std::unique_ptr<TWerkzeugModus>, kWerkzeugAnzahl> modi_;
     std::unique_ptr<TAuswahl> auswahl_;
+};
+
+// Sets the process-wide view transform to a page's mapping around one paint or hit test and
+// puts the previous one back, so no caller has to repair it afterwards.
+class TAnsichtScope {
+public:
+    explicit TAnsichtScope(const TEditor& e);
+    ~TAnsichtScope();
+    TAnsichtScope(const TAnsichtScope&) = delete;
+    TAnsichtScope& operator=(const TAnsichtScope&) = delete;
+
+private:
+    TViewTransform alt_;
 };
 
 } // namespace torvi

@@ -21,23 +21,31 @@ void TEditor::SetzeWerkzeug(TWerkzeug w) {
     if (w == AktuellesWerkzeug() && modi_[size_t(w)]) return;
     if (modi_[size_t(AktuellesWerkzeug())]) Modus().Abbrechen(*this);
     Werkzeug = uint8_t(w);
+    Rueckmeldung.Fadenkreuz.Aktiv =
+        w == TWerkzeug::Polyline || w == TWerkzeug::Loetpunkt || w == TWerkzeug::Bezier;
     if (w != TWerkzeug::Standard) AllesDemarkieren();
     NeuMalen(false);
 }
 
 void TEditor::ZeigerDruecken(const TZeigerEreignis& e) {
     // Commands that change elements wait while the left button is down.
-    if (e.Taste == TMausTaste::Links) TasteGedrueckt = true;
+    if (e.Taste == TMausTaste::Links) {
+        DrueckPunkt = e.Seite;
+        TasteGedrueckt = true;
+    }
     Modus().Druecken(*this, e);
+    if (OnGeaendert) OnGeaendert(*this);
 }
 
 void TEditor::ZeigerBewegen(const TZeigerEreignis& e) {
     Modus().Bewegen(*this, e);
+    StatusMelden(e);
 }
 
 void TEditor::ZeigerLoslassen(const TZeigerEreignis& e) {
     if (e.Taste == TMausTaste::Links) TasteGedrueckt = false;
     Modus().Loslassen(*this, e);
+    if (OnGeaendert) OnGeaendert(*this);
 }
 
 void TEditor::ZeigerDoppelklick(const TZeigerEreignis& e) {
@@ -49,6 +57,10 @@ bool TEditor::TasteDruecken(const TTastenEreignis& e) {
 }
 
 void TEditor::MaleRueckmeldung(TSurface& s) {
+    const TAnsichtScope ansicht(*this);
+    Abbildung(s);
+    torvi::MaleRueckmeldung(Rueckmeldung, *this, s);
+    Abbildung(s);
     Modus().MaleRueckmeldung(*this, s);
 }
 

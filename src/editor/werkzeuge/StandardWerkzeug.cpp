@@ -74,6 +74,8 @@ void MagnetZiehen(TEditor& e, TZugZustand& z, const TZeigerEreignis& p) {
         const float y = e.MagnetlinienH[size_t(z.MagnetH)].y + d.y;
         z.VorschauH = AuswahlRasterPunkt(e, {0, y}, p.Shift).y;
     }
+    if (z.MagnetV >= 0) e.Rueckmeldung.MagnetV = z.VorschauV;
+    if (z.MagnetH >= 0) e.Rueckmeldung.MagnetH = z.VorschauH;
     z.Gezeichnet = true;
     e.NeuMalen(false);
 }
@@ -94,6 +96,14 @@ void MagnetAnwenden(TEditor& e, TZugZustand& z) {
         std::erase_if(e.MagnetlinienV, [](const TMagnetlinieV& m) { return m.Selected; });
         std::erase_if(e.MagnetlinienH, [](const TMagnetlinieH& m) { return m.Selected; });
     }
+}
+
+// The page's figures this tool showed.
+void FigurenLeeren(TEditor& e) {
+    e.Rueckmeldung.AnschlussMarken.clear();
+    e.Rueckmeldung.Rahmen.reset();
+    e.Rueckmeldung.MagnetV.reset();
+    e.Rueckmeldung.MagnetH.reset();
 }
 
 } // namespace
@@ -227,13 +237,6 @@ void TStandardWerkzeug::Bewegen(TEditor& e, const TZeigerEreignis& z) {
         break;
     case TZugArt::Griff:
         GriffZiehen(e, g, z);
-        if (e.OnStatus) {
-            TStatusInfo info;
-            std::tie(info.messung1, info.messung2) = Messung();
-            info.zoom = e.Zoom();
-            info.position = e.PixelAusSeite(z.Seite);
-            e.OnStatus(e, info);
-        }
         break;
     case TZugArt::Magnet:
         MagnetZiehen(e, g, z);
@@ -241,6 +244,7 @@ void TStandardWerkzeug::Bewegen(TEditor& e, const TZeigerEreignis& z) {
     case TZugArt::Rahmen:
         g.RahmenEnde = z.Seite;
         g.Gezeichnet = true;
+        e.Rueckmeldung.Rahmen = TRechteckF{g.DruckSeite.x, g.DruckSeite.y, z.Seite.x, z.Seite.y};
         e.NeuMalen(false);
         break;
     case TZugArt::Keine:
@@ -284,6 +288,7 @@ void TStandardWerkzeug::Loslassen(TEditor& e, const TZeigerEreignis& z) {
     }
     if (g.Label) g.Label->SetSelected(false);
     *zug_ = TZugZustand{};
+    FigurenLeeren(e);
     a.Einblenden();
     a.ZeigeGriffe();
     a.ZeigeKnoten();
@@ -306,6 +311,7 @@ void TStandardWerkzeug::Abbrechen(TEditor& e) {
     if (g.Art == TZugArt::Magnet)
         for (auto& m : e.MagnetlinienV) m.Selected = false;
     *zug_ = TZugZustand{};
+    FigurenLeeren(e);
     e.Auswahl().Einblenden();
     e.Auswahl().ZeigeGriffe();
     e.Auswahl().ZeigeKnoten();
@@ -368,6 +374,13 @@ void TStandardWerkzeug::Schweben(TEditor& e, const TZeigerEreignis& z) {
 
 TCursorArt TStandardWerkzeug::Cursor(const TEditor&) const {
     return cursor_;
+}
+
+bool TStandardWerkzeug::Messung(const TEditor&, const TZeigerEreignis&, QString& zeile1,
+                                QString& zeile2) const {
+    if (zug_->Art != TZugArt::Griff) return false;
+    std::tie(zeile1, zeile2) = Messung();
+    return true;
 }
 
 std::pair<QString, QString> TStandardWerkzeug::Messung() const {

@@ -32,6 +32,8 @@ public:
     TCursorArt Cursor(const TEditor& e) const override;
 
     // What the status bar shows while a handle is dragged: the two measurement lines.
+    bool Messung(const TEditor& e, const TZeigerEreignis& z, QString& zeile1,
+                 QString& zeile2) const override;
     std::pair<QString, QString> Messung() const;
     // The points where the move lands on a connection point, for the markers.
     const std::vector<TPunkt>& Marken() const;

@@ -81,6 +81,7 @@ void LinienKopieren(TZugZustand& z) {
 } // namespace
 
 void BewegenStart(TEditor& e, TZugZustand& z) {
+    e.Auswahl().VersteckeGriffe();
     if (!z.Label) z.Band = AuswahlBandSammeln(e);
     std::vector<TElement*> aus = z.Label ? std::vector<TElement*>{} : z.Bewegte;
     aus.insert(aus.end(), z.Band.Linien.begin(), z.Band.Linien.end());
@@ -118,12 +119,13 @@ void BewegenZiehen(TEditor& e, TZugZustand& z, const TZeigerEreignis& p) {
         return ok;
     };
     z.Marken.clear();
-    const bool anschlussFang = !z.Band.Eigene.empty();
+    const bool anschlussFang = AuswahlAnschlussFang(e) && !z.Band.Eigene.empty();
     if (!anschlussFang || !anschluss(d)) {
         d = AuswahlRasterDelta(e, d, p.Shift);
         d = AuswahlMagnetDelta(e, d, z.Grenzen, p.Shift);
         if (anschlussFang) anschluss(d);
     }
+    e.Rueckmeldung.AnschlussMarken = z.Marken;
     if (d == z.Versatz && !erste) return;
     if (!erste) e.Auswahl().Rahmen.DrehStil = false;
     z.Versatz = d;
@@ -164,6 +166,7 @@ void PunktZiehen(TEditor& e, TZugZustand& z, const TZeigerEreignis& p) {
                                {z.Start.x, z.Start.y, z.Start.x, z.Start.y}, p.Shift);
     z.Marken.clear();
     if (gefangen) z.Marken.push_back(q);
+    e.Rueckmeldung.AnschlussMarken = z.Marken;
     if (d == z.Versatz && !erste) return;
     z.Versatz = d;
     z.Gezeichnet = true;
@@ -289,17 +292,6 @@ void GriffAnwenden(TEditor&, TZugZustand& z) {
 
 namespace {
 
-void MaleMarken(TEditor& e, TSurface& s, const std::vector<TPunkt>& marken) {
-    e.Abbildung(s);
-    TPen pen;
-    pen.color = Rgb(255, 0, 0);
-    pen.width = 1;
-    s.SetPen(pen);
-    s.SetBrush({0, TBrushStyle::Clear});
-    const double halb = std::max(3.0, 5.0 / e.Zoom());
-    for (const TPunkt& m : marken) s.Rectangle(QRectF(m.x - halb, m.y - halb, 2 * halb, 2 * halb));
-}
-
 void MaleDrehanzeige(TEditor& e, TSurface& s, const TZugZustand& z) {
     const QPoint c = e.PixelAusSeite(z.Zentrum), q = e.PixelAusSeite(z.Zeiger);
     s.SetPixelMapping(e.Links, e.Oben);
@@ -315,35 +307,6 @@ void MaleDrehanzeige(TEditor& e, TSurface& s, const TZugZustand& z) {
     s.SetPen(pen);
     s.MoveTo(c);
     s.LineTo(q);
-}
-
-void MaleRahmen(TEditor& e, TSurface& s, TPunkt a, TPunkt b) {
-    e.Abbildung(s);
-    TPen pen;
-    pen.color = Rgb(0, 0, 0);
-    pen.width = 1;
-    pen.style = TPenStyle::Dot;
-    s.SetPen(pen);
-    s.SetBrush({0, TBrushStyle::Clear});
-    const TRechteckF r = NormRectF({a.x, a.y, b.x, b.y});
-    s.Rectangle(QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2)));
-}
-
-void MaleMagnet(TEditor& e, TSurface& s, const TZugZustand& z) {
-    e.Abbildung(s);
-    TPen pen;
-    pen.color = Rgb(240, 40, 240);
-    pen.width = 0;
-    pen.style = TPenStyle::Dot;
-    s.SetPen(pen);
-    if (z.MagnetV >= 0) {
-        s.MoveTo({z.VorschauV, 0});
-        s.LineTo({z.VorschauV, 10.0 * e.HoeheMM});
-    }
-    if (z.MagnetH >= 0) {
-        s.MoveTo({0, z.VorschauH});
-        s.LineTo({10.0 * e.BreiteMM, z.VorschauH});
-    }
 }
 
 } // namespace
@@ -364,7 +327,6 @@ void MaleZug(TEditor& e, TZugZustand& z, TSurface& s) {
                 if (index < punkte.size()) punkte[index] = Plus(original, d);
             MaleKopie(e, s, *z.LinienKopien[i]);
         }
-        MaleMarken(e, s, z.Marken);
         break;
     }
     case TZugArt::Punkt:
@@ -386,7 +348,6 @@ void MaleZug(TEditor& e, TZugZustand& z, TSurface& s) {
             k->HandlesChanged();
         }
         MaleKopie(e, s, *k);
-        MaleMarken(e, s, z.Marken);
         break;
     }
     case TZugArt::Griff:
@@ -398,12 +359,9 @@ void MaleZug(TEditor& e, TZugZustand& z, TSurface& s) {
         for (TElementPtr& k : z.Kopien) MaleKopie(e, s, *k);
         if (z.Drehen) MaleDrehanzeige(e, s, z);
         break;
+    // Markers, magnet line previews and the frame are the page's own figures.
     case TZugArt::Magnet:
-        if (z.Gezeichnet) MaleMagnet(e, s, z);
-        break;
     case TZugArt::Rahmen:
-        if (z.Gezeichnet) MaleRahmen(e, s, z.DruckSeite, z.RahmenEnde);
-        break;
     case TZugArt::Keine:
         break;
     }

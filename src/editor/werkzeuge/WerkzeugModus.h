@@ -5,6 +5,8 @@
 
 #include "editor/Werkzeug.h"
 
+#include <QString>
+
 namespace torvi {
 
 class TEditor;
@@ -25,6 +27,12 @@ public:
     // Figures over the cached page, in page mapping.
     virtual void MaleRueckmeldung(TEditor&, TSurface&) {}
     virtual TCursorArt Cursor(const TEditor&) const { return TCursorArt::Pfeil; }
+    // The status bar's two measurement lines while a drag of this tool runs; false leaves
+    // them to the editor (the snapped offset from the press, "dX: " and "dY: ").
+    virtual bool Messung(const TEditor&, const TZeigerEreignis&, QString& /*zeile1*/,
+                         QString& /*zeile2*/) const {
+        return false;
+    }
 };
 
 } // namespace torvi

@@ -1,0 +1,50 @@
+// TEditor's snapping operations: the page's grid, origin, zoom and magnet lines bound to the
+// pure snapping functions.
+#include "editor/Editor.h"
+
+namespace torvi {
+
+TFang TEditor::Fang(bool shift, bool ctrl) const {
+    TFang f;
+    f.Einstellungen = *FangEinstellungen;
+    f.Shift = shift;
+    f.Ctrl = ctrl;
+    f.Raster = Raster;
+    f.Ursprung = Ursprung;
+    f.Zoom = Zoom();
+    return f;
+}
+
+TPunkt TEditor::RasterPunkt(TPunkt p, bool shift) const {
+    return torvi::RasterPunkt(Fang(shift), p);
+}
+
+TPunkt TEditor::RasterDelta(TPunkt d, bool shift) const {
+    return torvi::RasterDelta(Fang(shift), d);
+}
+
+TPunkt TEditor::WinkelPunkt(TPunkt p, TPunkt prev, bool ctrl) const {
+    return torvi::WinkelPunkt(Fang(false, ctrl), p, prev);
+}
+
+double TEditor::DrehWinkel(double theta, bool ctrl) const {
+    return torvi::DrehWinkel(Fang(false, ctrl), theta);
+}
+
+TPunkt TEditor::MagnetDelta(TPunkt d, const TRechteckF& grenzen, bool shift) const {
+    return torvi::MagnetDelta(Fang(shift), MagnetlinienV, MagnetlinienH, grenzen, d);
+}
+
+TPunkt TEditor::UrsprungPunkt(QPoint pixel, bool shift) const {
+    return torvi::UrsprungPunkt(Fang(shift), MagnetlinienV, MagnetlinienH,
+                                SeiteAusPixel(QPointF(pixel)));
+}
+
+bool TEditor::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
+                             std::span<TPunkt* const> bewegte) const {
+    // The near-test of the elements counts pixels of this page's zoom.
+    const TAnsichtScope ansicht(*this);
+    return torvi::AnschlussPunkt(Fang(), Elemente, FormblattModus, aus, bewegte, p);
+}
+
+} // namespace torvi
