@@ -59,7 +59,7 @@ BENCHMARK(BM_TrefferVerfehlt)->Unit(benchmark::kMicrosecond);
 
 void BM_TrefferGetroffen(benchmark::State& state) {
     TEditor& e = Seite().s.e;
-    const QPoint linie = e.PixelAusSeite({5000 + 30, 5000 + 10}); // on a wire
+    const QPoint linie = e.PixelAusSeite({4940 + 40, 4980 + 10}); // on the wire of element 6144
     if (!e.FindeElement(linie)) state.SkipWithError("no element at the point");
     for (auto _ : state) benchmark::DoNotOptimize(e.FindeElement(linie));
 }

@@ -112,15 +112,8 @@ int32_t HoechsteNummer(const TEditor& seite, const QString& praefix) {
 }
 
 void UndoSchnappschuss(TEditor& seite) {
-    TByteWriter w;
-    seite.SchreibeElemente(w);
-    seite.UndoListe.push_back(w.Take());
-    const auto tiefe = size_t(std::max(seite.UndoTiefe, 1));
-    if (seite.UndoListe.size() > tiefe)
-        seite.UndoListe.erase(seite.UndoListe.begin(),
-                              seite.UndoListe.begin() +
-                                  std::ptrdiff_t(seite.UndoListe.size() - tiefe));
-    seite.RedoListe.clear();
+    // The page's own undo step, so that every step has the same layout (magnet lines too).
+    seite.UndoMerken();
 }
 
 void Neunumerieren(TEditor& seite, TAutoNumListe& zaehler,

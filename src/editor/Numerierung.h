@@ -46,8 +46,7 @@ int32_t HoechsteNummer(const TEditor& seite, const QString& praefix);
 void Neunumerieren(TEditor& seite, TAutoNumListe& zaehler,
                    const std::function<void(int)>& fortschritt = {});
 
-// The page's elements as one undo snapshot pushed onto its undo list (the oldest dropped
-// beyond UndoTiefe); the redo list is cleared.
+// The page's undo step (TEditor::UndoMerken), for callers outside the editor.
 void UndoSchnappschuss(TEditor& seite);
 
 } // namespace torvi

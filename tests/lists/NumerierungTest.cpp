@@ -173,6 +173,7 @@ TEST(Neunumerierung, CountersRunAcrossChosenPagesOnly) {
     TDokument zurueck;
     TEditor& alt = zurueck.NeuesBlatt("c");
     TByteReader r(s3.UndoListe.back());
+    r.Skip(1); // the page-number flag every undo step starts with
     alt.LeseElemente(r);
     ASSERT_EQ(alt.Elemente.size(), 2u);
     EXPECT_EQ(static_cast<const TBauteil&>(*alt.Elemente[0]).Nummer, 40);
