@@ -107,9 +107,15 @@ void TAuswahl::MarkiereNaechstes(bool vorwaerts) {
 void TAuswahl::IndexPruefen() {
     const auto& el = seite_.Elemente;
     const float zoom = seite_.Zoom();
+    // Every change of the page repaints it (which drops the index) and nearly every one
+    // pushes an undo step: either tells that the rectangles may be out of date.
+    const void* schritt = seite_.UndoListe.empty() ? nullptr : seite_.UndoListe.back().constData();
+    const size_t schritte = seite_.UndoListe.size() + (seite_.RedoListe.size() << 16);
     if (indexGueltig_ && indexAnzahl_ == el.size() && indexDaten_ == el.data() &&
-        indexZoom_ == zoom)
+        indexZoom_ == zoom && indexSchritt_ == schritt && indexSchritte_ == schritte)
         return;
+    indexSchritt_ = schritt;
+    indexSchritte_ = schritte;
     TSurface& s = Trefferflaeche();
     std::vector<TRechteckF> r;
     r.reserve(el.size());

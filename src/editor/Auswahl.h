@@ -113,6 +113,8 @@ private:
     size_t indexAnzahl_ = 0;
     const void* indexDaten_ = nullptr;
     float indexZoom_ = 0;
+    const void* indexSchritt_ = nullptr;
+    size_t indexSchritte_ = 0;
     std::vector<uint32_t> kandidaten_;
     std::unordered_set<const TElement*> ausgeblendet_;
 };

@@ -369,3 +369,27 @@ TEST(Auswahl, ComponentLabelDraggedOnItsOwn) {
 
 } // namespace
 } // namespace torvi
+
+namespace torvi {
+namespace {
+
+TEST(Auswahl, FindsElementsWhereTheyAreAfterAnyChange) {
+    test::TAuswahlSeite s;
+    TPolyline& a = s.Linie({{100, 100}, {300, 100}});
+    EXPECT_EQ(s.e.FindeElement({200, 100}), &a);
+    // Moved behind the page's back, but with its undo step: found at the new place.
+    s.e.UndoMerken();
+    a.MoveBy({0, 400});
+    EXPECT_EQ(s.e.FindeElement({200, 500}), &a);
+    EXPECT_EQ(s.e.FindeElement({200, 100}), nullptr);
+    // Replaced by a copy of another size: the list changed.
+    s.e.Elemente.clear();
+    TPolyline& b = s.Linie({{1000, 1000}, {1200, 1000}});
+    EXPECT_EQ(s.e.FindeElement({1100, 1000}), &b);
+    // A zoom changes every rectangle.
+    s.e.SetzeZoom(2);
+    EXPECT_EQ(s.e.FindeElement({2200, 2000}), &b);
+}
+
+} // namespace
+} // namespace torvi
