@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QUrl>
 
@@ -108,6 +109,19 @@ void TForm1::AuswahlVerbinden() {
 }
 
 void TForm1::AuswahlBlattVerbinden(TEditor& seite) {
+    // The identifier and value labels name what the pointer is over.
+    seite.OnHinweis = [this](TEditor& s, const QString& erster, TFarbe farbe,
+                             const QString& zweiter) {
+        if (&s != dok_.Aktiv()) return;
+        const QColor c(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
+        for (auto [label, text] : {std::pair{lBezeichner_, erster}, std::pair{lWert_, zweiter}}) {
+            if (!label) continue;
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, c);
+            label->setPalette(p);
+            label->setText(text);
+        }
+    };
     seite.OnWertEingabe = [this](const TWertFrage& f) { return dialoge_->WertEingabe(f); };
     seite.OnKnotenMenue = [this](TEditor&, QPoint) {
         BefehleAktualisieren();

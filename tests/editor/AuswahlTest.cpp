@@ -393,3 +393,25 @@ TEST(Auswahl, FindsElementsWhereTheyAreAfterAnyChange) {
 
 } // namespace
 } // namespace torvi
+
+namespace torvi {
+namespace {
+
+TEST(Auswahl, HoverNamesTheComponentUnderThePointer) {
+    test::TAuswahlSeite s;
+    TBauteil& b = s.Bauteil({400, 400}, QStringLiteral("R7"));
+    b.WertText->SetText(QStringLiteral("4k7"));
+    std::vector<std::tuple<QString, TFarbe, QString>> hinweise;
+    s.e.OnHinweis = [&](TEditor&, const QString& a, TFarbe f, const QString& w) {
+        hinweise.emplace_back(a, f, w);
+    };
+    s.t.Bewege({380, 400});
+    s.t.Bewege({900, 900});
+    ASSERT_EQ(hinweise.size(), 2u);
+    EXPECT_EQ(hinweise[0],
+              std::make_tuple(QStringLiteral("R7"), Rgb(0, 0, 128), QStringLiteral("4k7")));
+    EXPECT_EQ(hinweise[1], std::make_tuple(QString(), Rgb(0, 0, 0), QString()));
+}
+
+} // namespace
+} // namespace torvi

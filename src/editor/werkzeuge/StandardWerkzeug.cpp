@@ -6,6 +6,7 @@
 #include "editor/werkzeuge/StandardZug.h"
 #include "elements/Bauteil.h"
 #include "elements/Gruppe.h"
+#include "elements/Text.h"
 #include "text/AuswahlTexte.h"
 
 #include <QLocale>
@@ -348,8 +349,33 @@ void TStandardWerkzeug::MaleRueckmeldung(TEditor& e, TSurface& s) {
     MaleZug(e, *zug_, s);
 }
 
+namespace {
+
+// The identifier and value of a listed component, or the target of a link target under the
+// pointer, for the window's hint labels.
+void Hinweis(TEditor& e, TElement* el) {
+    if (!e.OnHinweis) return;
+    if (el && el->Kind == ElementKind::Bauteil) {
+        const auto& b = static_cast<const TBauteil&>(*el);
+        if (b.InStueckliste && b.BezeichnerText && b.WertText) {
+            e.OnHinweis(e, b.BezeichnerText->Anzeigetext, Rgb(0, 0, 128), b.WertText->Anzeigetext);
+            return;
+        }
+    }
+    if (el && el->Kind == ElementKind::Text && static_cast<const TText&>(*el).IstLinkZiel) {
+        e.OnHinweis(e, QStringLiteral("Link ->"), Rgb(128, 0, 0),
+                    static_cast<const TText&>(*el).LinkZiel);
+        return;
+    }
+    e.OnHinweis(e, QString(), Rgb(0, 0, 0), QString());
+}
+
+} // namespace
+
 void TStandardWerkzeug::Schweben(TEditor& e, const TZeigerEreignis& z) {
     TAuswahl& a = e.Auswahl();
+    if (!z.LinksGehalten && !z.RechtsGehalten && !e.MehrpunktZeichnen)
+        Hinweis(e, e.FindeElement(z.Pixel));
     cursor_ = TCursorArt::Pfeil;
     for (const auto& m : e.MagnetlinienV)
         if (std::abs(RoundEven(double(m.x) * e.Zoom()) - z.Pixel.x()) <= 5)
