@@ -1,8 +1,10 @@
 // The page viewport: scroll bars over a page that may be far larger than any widget.
 #include "app/EditorView.h"
 
+#include "editor/werkzeuge/WerkzeugModus.h"
 #include "surface/PainterSurface.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -270,6 +272,14 @@ void TEditorView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     OnZeiger(seite_->SeiteAusPixel(QPointF(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV)),
              p);
+}
+
+void TEditorView::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    // A popup menu of the page itself takes the focus while the gesture is already over.
+    if (!seite_ || e->reason() == Qt::PopupFocusReason) return;
+    seite_->Modus().Abbrechen(*seite_);
+    seite_->TasteGedrueckt = false;
 }
 
 void TEditorView::leaveEvent(QEvent* e) {

@@ -51,6 +51,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    // A gesture whose release may never come (another window took the pointer) is dropped.
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void SichtAnSeite();

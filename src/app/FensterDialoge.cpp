@@ -7,11 +7,13 @@
 #include "dialogs/ExportDlg.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "dialogs/VorgabenDlg.h"
+#include "dialogs/WertEingabeDlg.h"
 
 #include "text/HauptfensterTexte.h"
 #include "text/Sprache.h"
 
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -101,6 +103,11 @@ public:
 
     bool VorgabenZeigen(TVorgabenDlg& dlg) override { return dlg.exec() == QDialog::Accepted; }
 
+    std::optional<double> WertEingabe(const TWertFrage& f) override {
+        TWertEingabeDlg dlg(fenster_);
+        return dlg.Frage(f.Titel, f.Min, f.Max, QLocale::c().toString(f.Vorgabe, 'g', 10));
+    }
+
 private:
     QWidget* fenster_;
     TMeldungsBoxen meldungen_;
@@ -121,6 +128,10 @@ std::optional<TFensterDialoge::TAutoSaveWahl> TFensterDialoge::AutoSpeichernWahl
 
 bool TFensterDialoge::VorgabenZeigen(TVorgabenDlg&) {
     return false;
+}
+
+std::optional<double> TFensterDialoge::WertEingabe(const TWertFrage&) {
+    return std::nullopt;
 }
 
 std::unique_ptr<TFensterDialoge> StandardDialoge(QWidget* fenster) {

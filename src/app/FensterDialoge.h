@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/Rueckfragen.h"
+#include "editor/WertFrage.h"
 
 #include <QString>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     virtual std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool an, int intervallMs);
     // Shows the kept defaults dialog; true for OK. Without a dialog it cancels.
     virtual bool VorgabenZeigen(TVorgabenDlg& dlg);
+    // One number within the question's range (rotation angle, scale); nullopt when cancelled.
+    // Without a dialog (scripts that do not ask for numbers) it cancels.
+    virtual std::optional<double> WertEingabe(const TWertFrage& frage);
 };
 
 // The real dialogs, parented to the main window.

@@ -151,6 +151,9 @@ public:
     void EigenschaftenVerbinden();
 
     void BefehleAktualisieren();
+    // Selection commands (Form1Auswahl.cpp): run on the active page unless it is placing.
+    void AufAuswahl(const std::function<void(TEditor&)>& tun);
+    void LinkFolgen();
     // The zoom of the active page changed: view, rulers and zoom label follow.
     void AnsichtAktualisieren();
     // The file named on the command line; SplashTimer opens it after the first show.
@@ -186,6 +189,9 @@ private:
     void NachSeitenAenderung();
     // Enables the arranging commands for the active page's selection.
     void EigenschaftenFreigaben(const TEditor* s);
+    void AuswahlVerbinden();
+    void AuswahlBlattVerbinden(TEditor& seite);
+    void AuswahlBefehleAktualisieren();
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void TabGewechselt(int t);

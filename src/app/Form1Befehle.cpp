@@ -76,6 +76,23 @@ const TBefehl kBefehle[] = {
     {"Seitelschen1", [](TForm1& f) { f.BiboSeiteLoeschen(); }},
     {"Information1", [](TForm1& f) { f.BiboSeitenInfo(); }},
     {"BauteilBiboCopy", [](TForm1& f) { f.BauteileInBibliothek(); }},
+    {"Loeschen1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.Loeschen(); }); }},
+    {"Lschen1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.Loeschen(); }); }},
+    {"Allesmarkieren1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.AllesMarkieren(); }); }},
+    {"Rotieren3", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.Rotieren(90); }); }},
+    {"Rotieren1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.DrehenDialog(); }); }},
+    {"Rotieren2", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.DrehenDialog(); }); }},
+    {"Skalieren1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.SkalierenDialog(); }); }},
+    {"Skalieren2", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.SkalierenDialog(); }); }},
+    {"Horizontalspiegeln1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.SpiegelnH(); }); }},
+    {"Horizontalspiegeln2", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.SpiegelnH(); }); }},
+    {"Vertikalspiegeln1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.SpiegelnV(); }); }},
+    {"Vertikalspiegeln2", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.SpiegelnV(); }); }},
+    {"NeuerKnoten1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.NeuerKnoten(); }); }},
+    {"Knotenentfernen1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.KnotenEntfernen(); }); }},
+    {"Trennen1", [](TForm1& f) { f.AufAuswahl([](TEditor& s) { s.LinieAuftrennen(); }); }},
+    {"ZoommarkierteElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomMarkierte); }},
+    {"LinkFolgen1", [](TForm1& f) { f.LinkFolgen(); }},
 };
 
 // The grid menu's and the origin menu's items carry their value as tag.
@@ -105,6 +122,7 @@ void TForm1::VerbindeBefehl(QAction* a, std::function<void()> tun) {
 void TForm1::Verbinden() {
     // The tabs' menu has commands of its own names; they are connected with the others below.
     befehle_->BauePopup(QStringLiteral("Popup_Tab"), this);
+    AuswahlVerbinden();
     for (const TBefehl& b : kBefehle) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(b.name));
         if (!a) continue;
@@ -204,6 +222,7 @@ void TForm1::BefehleAktualisieren() {
     if (QAction* a = befehle_->Aktion(QStringLiteral("ZoomElemente1")))
         a->setEnabled(s && !s->Elemente.empty());
     EigenschaftenFreigaben(s);
+    AuswahlBefehleAktualisieren();
 }
 
 void TForm1::OptionenAnzeigen() {

@@ -55,6 +55,7 @@ void TForm1::VerbindeBlatt(TEditor& seite) {
     seite.OnGeaendert = [this](TEditor& s) {
         if (&s == dok_.Aktiv()) BefehleAktualisieren();
     };
+    AuswahlBlattVerbinden(seite);
 }
 
 void TForm1::BlattAktivieren(int index) {

@@ -1,6 +1,8 @@
 // The document: pages, options and placeholder resolution.
 #include "editor/Dokument.h"
 
+#include "elements/Durchlauf.h"
+
 #include "editor/TextZugriff.h"
 #include "elements/Bauteil.h"
 #include "elements/Gruppe.h"
@@ -167,25 +169,10 @@ void TDokument::TextAufloesen(TEditor* seite, TElement& e) const {
     z->SetAnzeigetext(e, TextAufloesen(z->Text(e), seite, bauteil));
 }
 
-namespace {
-void Erneuern(const TDokument& d, TEditor& seite, TElement& e) {
-    if (e.Kind == ElementKind::Gruppe) {
-        for (auto& m : static_cast<TGruppe&>(e).Mitglieder) Erneuern(d, seite, *m);
-    } else if (e.Kind == ElementKind::Bauteil) {
-        auto& b = static_cast<TBauteil&>(e);
-        for (TElement* teil : {static_cast<TElement*>(b.Symbol.get()),
-                               static_cast<TElement*>(b.BezeichnerText.get()),
-                               static_cast<TElement*>(b.WertText.get())})
-            if (teil) Erneuern(d, seite, *teil);
-    } else {
-        d.TextAufloesen(&seite, e);
-    }
-}
-} // namespace
-
 void TDokument::TexteErneuern() const {
     for (const auto& s : Seiten)
-        for (auto& e : s->Elemente) Erneuern(*this, *s, *e);
+        FuerAlleElemente(s->Elemente, TTiefe::Bauteile,
+                         [&](TElement& e) { TextAufloesen(s.get(), e); });
 }
 
 // ---- pages and forms ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // TEditor: page model, zoom and scrolling, mapping and painting.
 #include "editor/Editor.h"
 
+#include "editor/Auswahl.h"
 #include "editor/werkzeuge/WerkzeugModus.h"
 #include "elements/ElementList.h"
 
@@ -15,7 +16,7 @@ TSeitenPalette TSeitenPalette::Standard(bool farbig) {
     return {{Rgb(255, 255, 255), Rgb(178, 178, 178), Rgb(255, 255, 255), Rgb(255, 255, 255)}};
 }
 
-TEditor::TEditor() {
+TEditor::TEditor() : auswahl_(std::make_unique<TAuswahl>(*this)) {
     SetzeZoom(kStandardZoom);
 }
 
@@ -99,11 +100,7 @@ void TEditor::ZoomElemente() {
 }
 
 std::optional<TRechteckF> TEditor::Auswahlgrenzen() const {
-    std::optional<TRechteckF> grenzen;
-    for (const auto& e : Elemente)
-        if (e->Selected && e->FormLayer == FormblattModus)
-            grenzen = grenzen ? UniteRects(*grenzen, e->GetBounds()) : e->GetBounds();
-    return grenzen;
+    return auswahl_->Grenzen();
 }
 
 void TEditor::ZentriereAufAuswahl() {
@@ -207,11 +204,16 @@ void TEditor::MaleElemente(TSurface& s, const QRect& clip) {
         TElement& e = *Elemente[i];
         // The element being drawn is a figure over the picture, painted with every move.
         if (&e == Rueckmeldung.Gummi) continue;
-        if (FormblattModus && !e.FormLayer) continue;
+        if ((FormblattModus && !e.FormLayer) || auswahl_->Ausgeblendet(e)) continue;
         Abbildung(s); // elements leave the surface in pixel mapping
         const TRechteckI r = e.GetScreenRect(s);
         if (QRect(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2)).normalized().intersects(clip)) e.Draw(s);
     }
+}
+
+void TEditor::MaleGriffe(TSurface& s) {
+    auswahl_->Rahmen.Male(s, zoom_, Links, Oben);
+    auswahl_->PunktGriffe.Male(s, zoom_, Links, Oben);
 }
 
 void TEditor::MaleMagnetlinien(TSurface& s) const {

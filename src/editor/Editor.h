@@ -9,6 +9,7 @@
 #include "editor/Magnetlinie.h"
 #include "editor/Rueckmeldung.h"
 #include "editor/Werkzeug.h"
+#include "editor/WertFrage.h"
 #include "editor/ZeichenDialoge.h"
 #include "elements/Element.h"
 
@@ -25,6 +26,8 @@
 namespace torvi {
 
 class TWerkzeugModus;
+class TAuswahl;
+enum class TRichtung : uint8_t;
 
 // The four colours of the page palette: background, grid (and form-mode background), and the
 // library panel's two.
@@ -208,9 +211,39 @@ public:
     // The status texts for a pointer position; fired by every move.
     void StatusMelden(const TZeigerEreignis& e);
 
-    // Selection of the elements of the current layer.
+    // Selection of the elements of the current layer, its handles and what is done to it;
+    // the work is TAuswahl's.
+    TAuswahl& Auswahl() { return *auswahl_; }
+    const TAuswahl& Auswahl() const { return *auswahl_; }
     void AllesDemarkieren();
     void AllesMarkieren();
+    void Markiere(TElement& e, bool an);
+    void MarkiereNaechstes(bool vorwaerts);
+    // The topmost element of the current layer at a page pixel; null when none.
+    TElement* FindeElement(QPoint pixel);
+    void ZeigeGriffe();
+    void ZeigeKnoten();
+    void VersteckeGriffe();
+    // One grid step, or one unit with Shift or without grid snap; false when refused.
+    bool Verschieben(TRichtung r, bool shift = false);
+    void Loeschen();
+    void Rotieren(double grad);
+    void DrehenDialog();
+    void SkalierenDialog();
+    void SpiegelnH();
+    void SpiegelnV();
+    // On the point remembered when the node menu opened.
+    void NeuerKnoten();
+    void KnotenEntfernen();
+    void LinieAuftrennen();
+    // Asks for the angle and the percentage; without it the dialogs are cancelled.
+    TWertEingabe OnWertEingabe;
+    // The properties of the element at a page pixel (double click; the dialogs fill it in).
+    std::function<void(TEditor&, QPoint pixel)> OnEigenschaften;
+    // The standard tool's context menus at a page pixel: the node menu on a point handle, else
+    // the page menu, whose first item is enabled or not.
+    std::function<void(TEditor&, QPoint pixel)> OnKnotenMenue;
+    std::function<void(TEditor&, QPoint pixel, bool erstesAn)> OnPlanMenue;
 
     // Tool modes. The main window sets the mode; the view hands over the pointer and keys.
     void SetzeWerkzeug(TWerkzeug w);
@@ -238,8 +271,8 @@ public:
 protected:
     virtual void MaleRaster(TSurface& s, const TMalOptionen& o) const;
     virtual void MaleElemente(TSurface& s, const QRect& clip);
-    // Selection frame, point handles and markers belong to the interaction; none yet.
-    virtual void MaleGriffe(TSurface&) {}
+    // Selection frame and point handles.
+    virtual void MaleGriffe(TSurface& s);
     virtual void MaleMagnetlinien(TSurface& s) const;
     virtual void MaleMarken(TSurface&) {}
 
@@ -248,6 +281,7 @@ private:
     void ZoomAufBereich(TRechteckF r, float anteil);
     float zoom_ = kStandardZoom;
     std::array<std::unique_ptr<TWerkzeugModus>, kWerkzeugAnzahl> modi_;
+    std::unique_ptr<TAuswahl> auswahl_;
 };
 
 // Sets the process-wide view transform to a page's mapping around one paint or hit test and

@@ -1,5 +1,6 @@
 // TEditor's interaction façade: tool modes and pointer dispatch, the undo snapshots and the
 // selection of whole layers. The work itself lives in the tool families and their helpers.
+#include "editor/Auswahl.h"
 #include "editor/Editor.h"
 #include "editor/werkzeuge/Werkzeuge.h"
 #include "stream/ByteWriter.h"
@@ -27,6 +28,7 @@ void TEditor::SetzeWerkzeug(TWerkzeug w) {
 }
 
 void TEditor::ZeigerDruecken(const TZeigerEreignis& e) {
+    // Commands that change elements wait while the left button is down.
     if (e.Taste == TMausTaste::Links) {
         DrueckPunkt = e.Seite;
         TasteGedrueckt = true;
@@ -68,6 +70,7 @@ TCursorArt TEditor::Cursor() const {
 }
 
 void TEditor::NeuMalen(bool seiteGeaendert) {
+    if (seiteGeaendert) auswahl_->IndexUngueltig();
     if (OnNeuMalen) OnNeuMalen(*this, seiteGeaendert);
 }
 
@@ -101,22 +104,6 @@ void TEditor::UndoMerken() {
     UndoListe.push_back(std::move(schnappschuss));
     if (OnGeaendert) OnGeaendert(*this);
     RedoListe.clear();
-}
-
-void TEditor::AllesDemarkieren() {
-    bool geaendert = false;
-    for (const auto& el : Elemente)
-        if (el->Selected) {
-            el->SetSelected(false);
-            geaendert = true;
-        }
-    if (geaendert) NeuMalen();
-}
-
-void TEditor::AllesMarkieren() {
-    for (const auto& el : Elemente)
-        if (el->FormLayer == FormblattModus) el->SetSelected(true);
-    NeuMalen();
 }
 
 } // namespace torvi

@@ -3,6 +3,7 @@
 #include "editor/Numerierung.h"
 
 #include "elements/Bauteil.h"
+#include "elements/Durchlauf.h"
 #include "elements/Gruppe.h"
 
 #include <QSet>
@@ -12,15 +13,6 @@
 
 namespace torvi {
 namespace {
-
-void SammleBauteile(const TElementList& liste, std::vector<TBauteil*>& out) {
-    for (const TElementPtr& e : liste) {
-        if (e->Kind == ElementKind::Bauteil)
-            out.push_back(static_cast<TBauteil*>(e.get()));
-        else if (e->Kind == ElementKind::Gruppe)
-            SammleBauteile(static_cast<const TGruppe&>(*e).Mitglieder, out);
-    }
-}
 
 // The first of the areas [i*a, (i+1)*a], i = 0..n, holding v (borders included); none when v
 // lies outside all of them.
@@ -99,41 +91,36 @@ void TAutoNumListe::Setze(const QString& praefix, int32_t naechste) {
 
 int32_t HoechsteNummer(const TEditor& seite, const QString& praefix) {
     int32_t hoechste = 0;
-    for (const TElementPtr& e : seite.Elemente) {
-        if (e->Kind != ElementKind::Bauteil) continue;
-        const auto& b = static_cast<const TBauteil&>(*e);
+    // The largest number is never taken: the next one after it would not fit.
+    auto kandidat = [&](int32_t n) {
+        if (n > hoechste && n < INT32_MAX) hoechste = n;
+    };
+    FuerAlleBauteile(seite.Elemente, [&](const TBauteil& b) {
         if (b.AutoNum) {
-            if (b.Bezeichner == praefix) hoechste = std::max(hoechste, b.Nummer);
-            continue;
+            if (b.Bezeichner == praefix) kandidat(b.Nummer);
+            return;
         }
         qsizetype n = b.Bezeichner.size();
         while (n > 0 && b.Bezeichner[n - 1].isDigit() && b.Bezeichner[n - 1].unicode() < 128) --n;
-        if (b.Bezeichner.left(n) != praefix || n == b.Bezeichner.size()) continue;
+        if (b.Bezeichner.left(n) != praefix || n == b.Bezeichner.size()) return;
         bool ok = false;
         const int32_t nummer = b.Bezeichner.mid(n).toInt(&ok);
         // A run of digits beyond the int range is no number a renumbering could give.
-        if (ok && nummer > 0) hoechste = std::max(hoechste, nummer);
-    }
+        if (ok && nummer > 0) kandidat(nummer);
+    });
     return hoechste;
 }
 
 void UndoSchnappschuss(TEditor& seite) {
-    TByteWriter w;
-    seite.SchreibeElemente(w);
-    seite.UndoListe.push_back(w.Take());
-    const auto tiefe = size_t(std::max(seite.UndoTiefe, 1));
-    if (seite.UndoListe.size() > tiefe)
-        seite.UndoListe.erase(seite.UndoListe.begin(),
-                              seite.UndoListe.begin() +
-                                  std::ptrdiff_t(seite.UndoListe.size() - tiefe));
-    seite.RedoListe.clear();
+    // The page's own undo step, so that every step has the same layout (magnet lines too).
+    seite.UndoMerken();
 }
 
 void Neunumerieren(TEditor& seite, TAutoNumListe& zaehler,
                    const std::function<void(int)>& fortschritt) {
     UndoSchnappschuss(seite);
     std::vector<TBauteil*> bauteile;
-    SammleBauteile(seite.Elemente, bauteile);
+    FuerAlleBauteile(seite.Elemente, [&](TBauteil& b) { bauteile.push_back(&b); });
     QSet<QString> manuell;
     for (const TBauteil* b : bauteile)
         if (!b->AutoNum) manuell.insert(b->Bezeichner);

@@ -31,8 +31,9 @@ private:
     QHash<QString, size_t> index_;
 };
 
-// The highest number a top-level component of the page uses for the prefix (automatically
-// numbered ones by their number, others by the digits ending their identifier); 0 for none.
+// The highest number a component of the page (also inside groups) uses for the prefix
+// (automatically numbered ones by their number, others by the digits ending their identifier);
+// 0 for none. Numbers whose successor would not fit in 32 bits are not counted.
 int32_t HoechsteNummer(const TEditor& seite, const QString& praefix);
 
 // Pushes the page's undo snapshot, then gives the automatically numbered components of the
@@ -45,8 +46,7 @@ int32_t HoechsteNummer(const TEditor& seite, const QString& praefix);
 void Neunumerieren(TEditor& seite, TAutoNumListe& zaehler,
                    const std::function<void(int)>& fortschritt = {});
 
-// The page's elements as one undo snapshot pushed onto its undo list (the oldest dropped
-// beyond UndoTiefe); the redo list is cleared.
+// The page's undo step (TEditor::UndoMerken), for callers outside the editor.
 void UndoSchnappschuss(TEditor& seite);
 
 } // namespace torvi

@@ -172,7 +172,8 @@ TEST(Blaetter, TabCaptionsWithAndWithoutNumbers) {
     EXPECT_EQ(Tabbeschriftung(d, 0), "1: Aufbau"); // numbers follow the order
 }
 
-std::unique_ptr<TPolyline> Strich(float x, bool form, bool gesperrt = false, bool markiert = false) {
+std::unique_ptr<TPolyline> Strich(float x, bool form, bool gesperrt = false,
+                                  bool markiert = false) {
     auto l = std::make_unique<TPolyline>();
     l->Punkte = {{x, 0}, {x, 10}};
     l->SetFormLayer(form);
@@ -215,8 +216,10 @@ TEST(Blaetter, ChangedByTheFlagOrAnyPagesUndoHistory) {
         bool nurRedo;
         bool erwartet;
     };
-    const Fall faelle[] = {{false, -1, false, false}, {true, -1, false, true},
-                           {false, 0, false, true},   {false, 2, false, true},
+    const Fall faelle[] = {{false, -1, false, false},
+                           {true, -1, false, true},
+                           {false, 0, false, true},
+                           {false, 2, false, true},
                            {false, 1, true, false}};
     for (const Fall& f : faelle) {
         TDokument d;
@@ -261,12 +264,13 @@ TEST(Blaetter, SaveChangesQuestionNamesTheFileWithoutFolder) {
         int sprache;
         QString name, frage;
     };
-    const Fall faelle[] = {{0, "", "Änderungen speichern?"},
-                           {1, "", "Save changes?"},
-                           {2, "", "Sauvegarder les changements ?"},
-                           {0, "/home/r/plaene/netzteil.trv", "Änderungen in \"netzteil.trv\" speichern?"},
-                           {1, "netzteil.trv", "Save changes to \"netzteil.trv\" ?"},
-                           {2, "/a/b c.trv", "Sauvegarder changement en \"b c.trv\" ?"}};
+    const Fall faelle[] = {
+        {0, "", "Änderungen speichern?"},
+        {1, "", "Save changes?"},
+        {2, "", "Sauvegarder les changements ?"},
+        {0, "/home/r/plaene/netzteil.trv", "Änderungen in \"netzteil.trv\" speichern?"},
+        {1, "netzteil.trv", "Save changes to \"netzteil.trv\" ?"},
+        {2, "/a/b c.trv", "Sauvegarder changement en \"b c.trv\" ?"}};
     for (const Fall& f : faelle) {
         TSpracheScope scope(f.sprache);
         EXPECT_EQ(AenderungsfrageText(f.name), f.frage);

@@ -30,10 +30,12 @@ TEST(Numerierung, HighestNumberOfAPrefix) {
     Hinzu(s, {"R", 0, false}); // no digits: counts as 0
     Hinzu(s, {"RA12", 0, false});
     Hinzu(s, {"R99999999999999", 0, false}); // beyond any number
-    auto g = std::make_unique<TGruppe>();
-    g->Add(test::Bauteil(s, {"R", 50, true})); // inside a group: not looked at
-    s.Elemente.push_back(std::move(g));
+    Hinzu(s, {"R2147483647", 0, false});     // its successor would not fit
     EXPECT_EQ(HoechsteNummer(s, "R"), 7);
+    auto g = std::make_unique<TGruppe>();
+    g->Add(test::Bauteil(s, {"R", 50, true})); // inside a group: counted too
+    s.Elemente.push_back(std::move(g));
+    EXPECT_EQ(HoechsteNummer(s, "R"), 50);
     EXPECT_EQ(HoechsteNummer(s, "RA"), 12);
     EXPECT_EQ(HoechsteNummer(s, "C"), 0);
 }
@@ -171,6 +173,7 @@ TEST(Neunumerierung, CountersRunAcrossChosenPagesOnly) {
     TDokument zurueck;
     TEditor& alt = zurueck.NeuesBlatt("c");
     TByteReader r(s3.UndoListe.back());
+    r.Skip(1); // the page-number flag every undo step starts with
     alt.LeseElemente(r);
     ASSERT_EQ(alt.Elemente.size(), 2u);
     EXPECT_EQ(static_cast<const TBauteil&>(*alt.Elemente[0]).Nummer, 40);

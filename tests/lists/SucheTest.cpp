@@ -69,9 +69,10 @@ TEST_F(Suche, RowsOfDeletedComponentsFindNothing) {
     ASSERT_EQ(zeilen.size(), 1u);
     const TElement* alt = s2.Elemente.back().get();
     s2.Elemente.pop_back();
+    // The allocator may or may not hand the old address out again; the last try stays.
     for (int i = 0; i < 50; ++i) {
         Hinzu(s2, {"C", 1, true, "neu"});
-        if (s2.Elemente.back().get() == alt) break;
+        if (s2.Elemente.back().get() == alt || i == 49) break;
         s2.Elemente.pop_back();
     }
     EXPECT_FALSE(ZeilenZiel(d, zeilen[0]).bauteil);

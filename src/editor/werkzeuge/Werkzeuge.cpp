@@ -3,6 +3,7 @@
 
 #include "editor/werkzeuge/MehrpunktWerkzeug.h"
 #include "editor/werkzeuge/PlatzierWerkzeug.h"
+#include "editor/werkzeuge/StandardWerkzeug.h"
 #include "editor/werkzeuge/ZiehWerkzeug.h"
 #include "editor/werkzeuge/ZoomWerkzeug.h"
 
@@ -26,7 +27,7 @@ template <typename T> TFabrik Fabrik(TWerkzeug w) {
 // One row per tool mode, in the order of TWerkzeug.
 const std::array<TFabrik, kWerkzeugAnzahl>& Tafel() {
     static const std::array<TFabrik, kWerkzeugAnzahl> tafel = {
-        Fabrik<TWerkzeugModus>(), // Standard
+        Fabrik<TStandardWerkzeug>(), // Standard
         Fabrik<TZiehWerkzeug>(TWerkzeug::Rechteck),
         Fabrik<TZiehWerkzeug>(TWerkzeug::Kreis),
         Fabrik<TMehrpunktWerkzeug>(TWerkzeug::Polyline),

@@ -1,6 +1,7 @@
 // The components of chosen pages and their list view.
 #include "lists/core/Bauteilsammlung.h"
 
+#include "elements/Durchlauf.h"
 #include "elements/Gruppe.h"
 
 #include <algorithm>
@@ -8,12 +9,7 @@
 namespace torvi {
 
 void FuerBauteile(const TElementList& liste, const std::function<void(TBauteil&)>& f) {
-    for (const TElementPtr& e : liste) {
-        if (e->Kind == ElementKind::Bauteil)
-            f(static_cast<TBauteil&>(*e));
-        else if (e->Kind == ElementKind::Gruppe)
-            FuerBauteile(static_cast<const TGruppe&>(*e).Mitglieder, f);
-    }
+    FuerAlleBauteile(liste, f);
 }
 
 std::vector<int> AlleSeiten(const TDokument& d) {

@@ -1,6 +1,7 @@
 // Contact lines and link rows; link targets are looked up in one table built over all pages.
 #include "lists/core/Verbindungslisten.h"
 
+#include "elements/Durchlauf.h"
 #include "elements/Gruppe.h"
 #include "elements/Kontakt.h"
 #include "lists/core/Bauteilsammlung.h"
@@ -22,14 +23,11 @@ struct TZiel {
 // Every released target in element order, descending into groups; the first one of a name
 // (earliest page, then earliest in the page) is kept.
 void SammleZiele(const TElementList& liste, int seite, QHash<QString, TZiel>& ziele) {
-    for (const TElementPtr& e : liste) {
-        if (e->Kind == ElementKind::Gruppe) {
-            SammleZiele(static_cast<const TGruppe&>(*e).Mitglieder, seite, ziele);
-        } else if (IstTextlabel(*e)) {
-            const auto& t = static_cast<const TText&>(*e);
-            if (t.IstLinkZiel && !ziele.contains(t.Text)) ziele.insert(t.Text, {seite, &t});
-        }
-    }
+    FuerAlleElemente(liste, TTiefe::Gruppen, [&](TElement& e) {
+        if (!IstTextlabel(e)) return;
+        const auto& t = static_cast<const TText&>(e);
+        if (t.IstLinkZiel && !ziele.contains(t.Text)) ziele.insert(t.Text, {seite, &t});
+    });
 }
 
 } // namespace

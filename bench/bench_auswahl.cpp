@@ -1,0 +1,131 @@
+// Selection benchmarks on an A0 page of 10,000 mixed elements (wires, polygons, components):
+// the hit test of one pointer position (a miss and a hit), a frame selection over the whole
+// page, dragging 1,000 selected elements (set-up at the first move, then each move) and one
+// arrow-key step of that selection.
+#include "AuswahlSeite.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+namespace torvi {
+namespace {
+
+struct TGrossseite {
+    test::TAuswahlSeite s;
+    TGrossseite() {
+        s.e.BreiteMM = 1189;
+        s.e.HoeheMM = 841;
+        s.e.SetzeZoom(0.5);
+        // A grid of cells 110 x 80 units; each cell holds one kind, all 10,000 distinct.
+        for (int i = 0; i < 10000; ++i) {
+            const float x = float(100 + (i % 100) * 110), y = float(100 + (i / 100) * 80);
+            switch (i % 5) {
+            case 0:
+                s.Bauteil({x + 20, y + 20}, QStringLiteral("R%1").arg(i));
+                break;
+            case 1:
+                s.Linie({{x, y}, {x + 60, y}, {x + 60, y + 40}});
+                break;
+            case 2:
+                s.Vieleck({{x, y}, {x + 50, y}, {x + 25, y + 40}});
+                break;
+            default:
+                s.Linie({{x, y + 10}, {x + 80, y + 10}});
+                break;
+            }
+        }
+        s.e.NeuMalen(true);
+    }
+    // The first 1,000 elements (the top ten rows).
+    void Waehle1000() {
+        s.e.AllesDemarkieren();
+        for (int i = 0; i < 1000; ++i) s.e.Elemente[size_t(i)]->SetSelected(true);
+        s.e.ZeigeGriffe();
+    }
+};
+
+TGrossseite& Seite() {
+    static TGrossseite g;
+    return g;
+}
+
+void BM_TrefferVerfehlt(benchmark::State& state) {
+    TEditor& e = Seite().s.e;
+    const QPoint leer = e.PixelAusSeite({100 + 95, 100 + 70}); // between the cells' contents
+    e.FindeElement(leer);                                      // builds the index
+    for (auto _ : state) benchmark::DoNotOptimize(e.FindeElement(leer));
+}
+BENCHMARK(BM_TrefferVerfehlt)->Unit(benchmark::kMicrosecond);
+
+void BM_TrefferGetroffen(benchmark::State& state) {
+    TEditor& e = Seite().s.e;
+    const QPoint linie = e.PixelAusSeite({4940 + 40, 4980 + 10}); // on the wire of element 6144
+    if (!e.FindeElement(linie)) state.SkipWithError("no element at the point");
+    for (auto _ : state) benchmark::DoNotOptimize(e.FindeElement(linie));
+}
+BENCHMARK(BM_TrefferGetroffen)->Unit(benchmark::kMicrosecond);
+
+void BM_Rahmenauswahl(benchmark::State& state) {
+    TEditor& e = Seite().s.e;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.AllesDemarkieren();
+        state.ResumeTiming();
+        e.Auswahl().MarkiereImRahmen({0, 0, 11890, 8410});
+    }
+    state.counters["selected"] = double(e.Auswahl().Markierte().size());
+}
+BENCHMARK(BM_Rahmenauswahl)->Unit(benchmark::kMillisecond);
+
+void BM_ZiehenStart(benchmark::State& state) {
+    TGrossseite& g = Seite();
+    g.Waehle1000();
+    // Pressed on the wire of element 1, which is selected.
+    for (auto _ : state) {
+        g.s.t.Druecke({100 + 130, 100});
+        g.s.t.Bewege({100 + 150, 120});
+        state.PauseTiming();
+        g.s.t.Taste(Qt::Key_Escape);
+        g.s.t.Lasse({100 + 150, 120});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ZiehenStart)->Unit(benchmark::kMillisecond);
+
+void BM_ZiehenBewegen(benchmark::State& state) {
+    TGrossseite& g = Seite();
+    g.Waehle1000();
+    g.s.t.Druecke({100 + 130, 100});
+    g.s.t.Bewege({100 + 150, 120});
+    int k = 0;
+    for (auto _ : state) {
+        ++k;
+        g.s.t.Bewege({float(100 + 150 + (k % 50) * 7), float(120 + (k % 30) * 5)});
+    }
+    g.s.t.Taste(Qt::Key_Escape);
+    g.s.t.Lasse({100, 100});
+}
+BENCHMARK(BM_ZiehenBewegen)->Unit(benchmark::kMillisecond);
+
+void BM_Pfeiltaste(benchmark::State& state) {
+    TGrossseite& g = Seite();
+    g.Waehle1000();
+    bool rechts = true;
+    for (auto _ : state) {
+        g.s.e.Verschieben(rechts ? TRichtung::Rechts : TRichtung::Links);
+        rechts = !rechts;
+    }
+}
+BENCHMARK(BM_Pfeiltaste)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace torvi
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
