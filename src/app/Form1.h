@@ -270,6 +270,9 @@ private:
     bool biboFuellen_ = false;
     TStrichstaerkeDlg* strichDlg_ = nullptr; // owned by the window, kept for the run
     bool tabsSetzen_ = false;
+    // While the page menu is open from empty page space with not exactly one element
+    // selected, its first item stays off even when the commands are renewed meanwhile.
+    bool planErstesAus_ = false;
     bool ersteAnzeige_ = true;
 };
 
