@@ -11,8 +11,8 @@
 #include "app/commands/Symbole.h"
 #include "elements/SharedState.h"
 #include "io/AutoSpeichern.h"
-#include "io/Wiederherstellung.h"
 #include "io/Bibliothek.h"
+#include "io/Wiederherstellung.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
