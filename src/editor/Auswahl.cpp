@@ -286,39 +286,30 @@ TPunkt Mitte(const TRechteckF& g) {
 }
 } // namespace
 
-void TAuswahl::Rotieren(double grad) {
+std::optional<TPunkt> TAuswahl::FestesZentrum() {
     const auto g = Grenzen();
-    if (Gesperrt() || !g) return;
+    if (Gesperrt() || !g) return std::nullopt;
+    // The centre stays fixed, so that repeated quarter turns and mirrors go about one point.
     if (!ZentrumFest) {
         DrehZentrum = AuswahlRasterPunkt(seite_, Mitte(*g));
         ZentrumFest = true;
     }
-    const TPunkt c = DrehZentrum;
+    return DrehZentrum;
+}
+
+void TAuswahl::Rotieren(double grad) {
+    const auto c = FestesZentrum();
+    if (!c) return;
     const double bogen = grad * kPi / 180;
-    // The centre stays fixed, so that repeated quarter turns go about the same point.
-    Umformen([&](TElement& e) { e.RotateAbout(c, bogen); }, true);
+    Umformen([&](TElement& e) { e.RotateAbout(*c, bogen); }, true);
 }
 
 void TAuswahl::SpiegelnH() {
-    const auto g = Grenzen();
-    if (Gesperrt() || !g) return;
-    if (!ZentrumFest) {
-        DrehZentrum = AuswahlRasterPunkt(seite_, Mitte(*g));
-        ZentrumFest = true;
-    }
-    const TPunkt c = DrehZentrum;
-    Umformen([&](TElement& e) { e.MirrorH(c); }, true);
+    if (const auto c = FestesZentrum()) Umformen([&](TElement& e) { e.MirrorH(*c); }, true);
 }
 
 void TAuswahl::SpiegelnV() {
-    const auto g = Grenzen();
-    if (Gesperrt() || !g) return;
-    if (!ZentrumFest) {
-        DrehZentrum = AuswahlRasterPunkt(seite_, Mitte(*g));
-        ZentrumFest = true;
-    }
-    const TPunkt c = DrehZentrum;
-    Umformen([&](TElement& e) { e.MirrorV(c); }, true);
+    if (const auto c = FestesZentrum()) Umformen([&](TElement& e) { e.MirrorV(*c); }, true);
 }
 
 void TAuswahl::Skalieren(double prozent) {

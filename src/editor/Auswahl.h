@@ -103,6 +103,8 @@ private:
     void IndexPruefen();
     // Undo step, handles hidden, the change applied to each selected element, handles back.
     void Umformen(const std::function<void(TElement&)>& f, bool zentrumBehalten);
+    // The rotation and mirror centre: the selection's snapped middle, kept once taken.
+    std::optional<TPunkt> FestesZentrum();
     void Geaendert(bool seiteGeaendert);
     void KnotenVergessen();
 
