@@ -6,8 +6,9 @@
 #include "editor/Editor.h"
 
 #include <QAbstractScrollArea>
-#include <QRubberBand>
 #include <functional>
+
+class QTimer;
 
 namespace torvi {
 
@@ -28,10 +29,10 @@ public:
     // Zooms about a viewport pixel so that the page point under it stays there; false when
     // the zoom is at its limit in that direction.
     bool ZoomUm(QPoint pixel, bool hinein);
-    // The tool of the page; the view itself handles the zoom tool (6): a click zooms in, a
-    // right click out, a dragged frame zooms to the frame.
+    // The page's tool changed: the pointer takes its cursor.
     void SetzeWerkzeug(int werkzeug);
-    static constexpr int kZoomWerkzeug = 6;
+    // The program-wide strong-contrast grid.
+    bool KontrastRaster = false;
 
     // The view scrolled or zoomed (rulers follow); the pointer moved over the page (page
     // point) or left it (nullopt).
@@ -60,12 +61,13 @@ private:
     // The only place where a pixel of the view becomes a page point.
     TZeigerEreignis Ereignis(const QMouseEvent& e) const;
     void CursorSetzen();
+    // One step of scrolling at the view's edge (sicht: viewport pixel); false when none.
+    bool AutoRollen(QPoint sicht);
 
     TEditor* seite_ = nullptr;
     bool setzt_ = false;
-    int werkzeug_ = 0;
-    std::optional<QPoint> rahmenStart_;
-    QRubberBand* rahmen_ = nullptr;
+    QTimer* rollTimer_ = nullptr;
+    std::optional<TCursorArt> cursorArt_;
 };
 
 } // namespace torvi

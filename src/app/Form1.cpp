@@ -11,8 +11,8 @@
 #include "app/commands/Symbole.h"
 #include "elements/SharedState.h"
 #include "io/AutoSpeichern.h"
-#include "io/Wiederherstellung.h"
 #include "io/Bibliothek.h"
+#include "io/Wiederherstellung.h"
 #include "text/DokumentTexte.h"
 
 #include <QAction>
@@ -98,7 +98,7 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     BiboAufbauen();
     EinstellungenLaden();
     Fenstertitel();
-    WerkzeugWaehlen(0);
+    WerkzeugKnopf(0);
 }
 
 TForm1::~TForm1() {
@@ -412,19 +412,6 @@ void TForm1::UrsprungSetzen(int ecke) {
     LinealeAktualisieren();
 }
 
-void TForm1::WerkzeugWaehlen(int werkzeug) {
-    // The mode bar's buttons by the tool they choose (their tags number them differently).
-    static const std::pair<int, const char*> knoepfe[] = {
-        {0, "TB_Standard"},    {1, "TB_Rect"},     {2, "TB_Circle"},   {3, "TB_Polyline"},
-        {4, "TB_Polygon"},     {5, "TB_Text"},     {6, "TB_Zoom"},     {7, "TB_Loetpunkt"},
-        {8, "TB_PixelBitmap"}, {9, "TB_TextRect"}, {11, "TB_Vieleck"}, {12, "TB_Bezier"}};
-    if (TEditor* s = dok_.Aktiv()) s->SetzeWerkzeug(TWerkzeug(werkzeug));
-    for (const auto& [w, name] : knoepfe)
-        if (w == werkzeug)
-            if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
-    ansicht_->SetzeWerkzeug(werkzeug);
-}
-
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!ersteAnzeige_) return;
@@ -449,9 +436,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::keyPressEvent(QKeyEvent* e) {
     TEditor* s = dok_.Aktiv();
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && s && !leertasteWerkzeug_ &&
-        s->Werkzeug != 6 && !s->MehrpunktZeichnen && !s->TasteGedrueckt) {
+        s->AktuellesWerkzeug() != TWerkzeug::Zoom && !s->MehrpunktZeichnen && !s->TasteGedrueckt) {
         leertasteWerkzeug_ = s->Werkzeug;
-        WerkzeugWaehlen(6);
+        WerkzeugWaehlen(int(TWerkzeug::Zoom));
         return;
     }
     if (s && (e->modifiers() & Qt::KeypadModifier) &&

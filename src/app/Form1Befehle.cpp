@@ -143,15 +143,9 @@ void TForm1::Verbinden() {
         if (!a) continue;
         VerbindeBefehl(a, [this, a] { UrsprungSetzen(a->data().toInt()); });
     }
-    // The mode bar: the standard and the zoom tool work; the drawing tools come later.
     // The zoom button only opens its menu.
     if (QAction* a = befehle_->Aktion(QStringLiteral("TB_ZoomFunction"))) a->setEnabled(true);
-    for (const char* name : {"TB_Standard", "TB_Zoom"}) {
-        QAction* a = befehle_->Aktion(QString::fromLatin1(name));
-        if (!a) continue;
-        const int werkzeug = name[3] == 'Z' ? TEditorView::kZoomWerkzeug : 0;
-        VerbindeBefehl(a, [this, werkzeug] { WerkzeugWaehlen(werkzeug); });
-    }
+    ZeichnenVerbinden();
     for (const char* name : {"BlaetterNumerieren", "Lineale1"})
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
     dok_.BlaetterNumerieren = true;

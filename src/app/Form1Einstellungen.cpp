@@ -98,6 +98,7 @@ void TForm1::EinstellungenAnwenden() {
     AutoSaveTimerSetzen();
     MruMenue();
     VorgabeKnoepfeAnzeigen();
+    FangLaden();
     if (bibo_) BiboEinstellungenAnwenden(einst_);
 }
 
@@ -125,6 +126,7 @@ void TForm1::EinstellungenSammeln() {
     einst_.Lineale = !hLineal_->isHidden();
     BiboEinstellungenSichern(einst_);
     einst_.TextAntiAliasing = Shared().TextAntiAliasing;
+    FangSichern();
     einst_.Linie = Shared().LineDefaults;
     einst_.Flaeche = Shared().ShapeDefaults;
     einst_.Schrift(TSchriftArt::Text) = Shared().TextDefaults;

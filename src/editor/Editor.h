@@ -135,6 +135,10 @@ public:
     // z limited to kMinZoom..MaxZoom (the minimum wins on pages too long for it).
     double BegrenzterZoom(double z) const;
     void ZentriereAuf(TPunkt p);
+    // The scroll step while a drag or drawing holds the pointer within 10 pixels of the
+    // visible area's edge (sicht: pixel in the visible area): 8 pixels towards that edge where
+    // the page goes on; none elsewhere.
+    QPoint AutoRollSchritt(QPoint sicht) const;
     void ZoomRechteck(TRechteckF r);
     void ZoomBlatt();
     void ZoomElemente();
@@ -187,6 +191,12 @@ public:
     // Connection snap against the current layer; bewegte are the rubber band's moving points.
     bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus = {},
                         std::span<TPunkt* const> bewegte = {}) const;
+    // Magnet lines can be grabbed, selected and added only while neither hidden nor fixed.
+    bool MagnetlinienBearbeitbar() const;
+    // A new magnet line 5 mm inside the visible area's left (top) edge, as one undo step,
+    // selected alone; false (and nothing added) while the lines are hidden or fixed.
+    bool NeueMagnetlinieV();
+    bool NeueMagnetlinieH();
 
     // The transient figures the view paints over the page's picture.
     TRueckmeldung Rueckmeldung;
