@@ -3,7 +3,6 @@
 
 #include "app/WerkzeugCursor.h"
 #include "editor/werkzeuge/WerkzeugModus.h"
-#include "surface/PainterSurface.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -31,7 +30,12 @@ TEditorView::TEditorView(QWidget* parent) : QAbstractScrollArea(parent) {
 void TEditorView::SetzeSeite(TEditor* seite) {
     if (seite_ && seite_ != seite) seite_->OnNeuMalen = nullptr;
     seite_ = seite;
-    if (seite_) seite_->OnNeuMalen = [this](TEditor&, bool) { viewport()->update(); };
+    if (seite_)
+        seite_->OnNeuMalen = [this](TEditor&, bool seiteGeaendert) {
+            if (seiteGeaendert) bild_.Ungueltig();
+            viewport()->update();
+        };
+    bild_.Ungueltig();
     cursorArt_.reset();
     CursorSetzen();
     Aktualisieren();
@@ -93,6 +97,7 @@ void TEditorView::BalkenSetzen() {
 }
 
 void TEditorView::Aktualisieren() {
+    bild_.Ungueltig();
     if (seite_) {
         seite_->SichtBreite = viewport()->width();
         seite_->SichtHoehe = viewport()->height();
@@ -126,28 +131,22 @@ bool TEditorView::ZoomUm(QPoint pixel, bool hinein) {
 
 void TEditorView::paintEvent(QPaintEvent* e) {
     QPainter painter(viewport());
-    const QRect sicht = e->rect();
     if (!seite_) {
-        painter.fillRect(sicht, Umgebung);
+        painter.fillRect(e->rect(), Umgebung);
         return;
     }
     SichtAnSeite();
-    const QRect blatt(seite_->Links, seite_->Oben, seite_->PixelBreite(), seite_->PixelHoehe());
-    // Around the page, then the visible part of the page only.
-    const QRegion rest = QRegion(sicht).subtracted(QRegion(blatt));
-    for (const QRect& r : rest) painter.fillRect(r, Umgebung);
-    painter.setClipRect(sicht.intersected(blatt));
-    TPainterSurface surface(painter);
     TMalOptionen o;
-    o.Clip = sicht;
     o.KontrastRaster = KontrastRaster;
     o.MagnetlinienAusgeblendet = seite_->FangEinstellungen->MagnetlinienAusgeblendet;
     // Screens of fewer than 256 colours get the palette that keeps to plain colours.
     o.Palette = TSeitenPalette::Standard(!screen() || screen()->depth() >= 8);
-    seite_->Paint(surface, o);
-    // The tool's figures go over the page, in its mapping.
-    seite_->Abbildung(surface);
-    seite_->MaleRueckmeldung(surface);
+    bild_.Male(painter, *seite_, viewport()->size(), e->rect(), o, Umgebung);
+}
+
+void TEditorView::Neu() {
+    bild_.Ungueltig();
+    viewport()->update();
 }
 
 void TEditorView::resizeEvent(QResizeEvent* e) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/Editor.h"
+#include "editor/SeitenBild.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
@@ -25,6 +26,8 @@ public:
     TEditor* Seite() const { return seite_; }
     // After the page's zoom, size or scroll position changed: scroll bars and picture.
     void Aktualisieren();
+    // The page changed in a way it did not announce: its picture is painted anew.
+    void Neu();
 
     // Zooms about a viewport pixel so that the page point under it stays there; false when
     // the zoom is at its limit in that direction.
@@ -67,6 +70,8 @@ private:
     TEditor* seite_ = nullptr;
     bool setzt_ = false;
     QTimer* rollTimer_ = nullptr;
+    // The page's picture, kept while only the figures over it change.
+    TSeitenBild bild_;
     std::optional<TCursorArt> cursorArt_;
 };
 

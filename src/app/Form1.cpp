@@ -72,6 +72,7 @@ QToolButton* Knopf(const char* name, const QString& text, QWidget* parent) {
     b->setText(text);
     b->setAutoRaise(true);
     if (const TKnopf* k = torvi::Knopf(name)) b->setToolTip(Beschriftung(k->Hinweis));
+    b->setAccessibleName(b->toolTip().isEmpty() ? text : b->toolTip());
     return b;
 }
 
@@ -338,7 +339,11 @@ void TForm1::BaueStatusleiste() {
     lBezeichner_->setFixedWidth(82);
     lWert_->setFixedWidth(82);
     leiste->addWidget(Feld(breiten[5], Qt::Vertical, {lBezeichner_, lWert_}, leiste));
-    leiste->addWidget(Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste), 1);
+    // The hint lines are long: their panel takes what the window leaves, at least its width.
+    QFrame* hinweise = Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste);
+    hinweise->setMinimumWidth(breiten[6]);
+    hinweise->setMaximumWidth(QWIDGETSIZE_MAX);
+    leiste->addWidget(hinweise, 1);
     leiste->setFixedHeight(28 + 8);
 }
 
@@ -408,7 +413,7 @@ void TForm1::UrsprungSetzen(int ecke) {
     s->Ursprung = ecken[ecke - 1];
     lDX_->clear();
     lDY_->clear();
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     LinealeAktualisieren();
 }
 

@@ -135,7 +135,7 @@ void TForm1::Verbinden() {
         VerbindeBefehl(a, [this, a] {
             if (TEditor* s = dok_.Aktiv()) s->SetzeRaster(a->data().toInt());
             RasterAnzeige();
-            ansicht_->viewport()->update();
+            ansicht_->Neu();
         });
     }
     for (const char* name : kUrsprungPunkte) {
@@ -242,14 +242,14 @@ void TForm1::BauteileNumerierenUmschalten() {
     dok_.TexteErneuern();
     dok_.DokumentGeaendert = true;
     Fenstertitel();
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::TextGlaettenUmschalten() {
     Shared().TextAntiAliasing = !Shared().TextAntiAliasing;
     if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
         a->setChecked(Shared().TextAntiAliasing);
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::LinealeUmschalten() {
@@ -265,7 +265,7 @@ void TForm1::UserVariablenBearbeiten() {
     if (dlg.Bearbeiten(dok_.Variablen)) {
         dok_.DokumentGeaendert = true;
         dok_.TexteErneuern();
-        ansicht_->viewport()->update();
+        ansicht_->Neu();
     }
 }
 

@@ -245,7 +245,7 @@ void TForm1::FormblattBearbeiten() {
     formblattPanel_->setVisible(seite->FormblattModus);
     if (QAction* a = befehle_->Aktion(QStringLiteral("Hintergrundbearbeiten")))
         a->setChecked(seite->FormblattModus);
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::FormblattLadenBefehl() {
@@ -257,7 +257,7 @@ void TForm1::FormblattLadenBefehl() {
     // The old form goes only once the new one was read.
     if (!FormblattLaden(dok_, datei, *dialoge_)) return;
     dok_.DokumentGeaendert = true;
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
 }
 
@@ -275,7 +275,7 @@ void TForm1::FormblattEntfernenBefehl() {
     if (!dialoge_->Frage(Tr3(texte::kFormblattEntfernenFrage))) return;
     EntferneFormblatt(*seite);
     dok_.DokumentGeaendert = true;
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
 }
 

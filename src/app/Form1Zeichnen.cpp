@@ -271,7 +271,7 @@ void TForm1::FangUmschalten(bool TFangEinstellungen::*schalter) {
             s->NeuMalen(true);
         }
     SchalterAnzeigen();
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::WinkelMenue(bool dreh) {
@@ -348,7 +348,7 @@ void TForm1::NeueMagnetlinie(bool vertikal) {
         if (s->ZeichenDialoge) s->ZeichenDialoge->Meldung(Tr3(texte::kMagnetlinienGesperrt));
         return;
     }
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
     Fenstertitel();
 }

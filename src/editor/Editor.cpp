@@ -171,12 +171,17 @@ void TEditor::Paint(TSurface& s, const TMalOptionen& o) {
     if (RasterSichtbar && o.Raster) MaleRaster(s, o);
     MaleElemente(s, o.Clip ? o.Clip->intersected(seite) : seite);
     if (!o.Hilfen) return;
-    Abbildung(s);
-    MaleGriffe(s);
+    if (o.Griffe) PaintGriffe(s);
     Abbildung(s);
     if (!o.MagnetlinienAusgeblendet) MaleMagnetlinien(s);
     Abbildung(s);
     MaleMarken(s);
+}
+
+void TEditor::PaintGriffe(TSurface& s) {
+    const TAnsichtScope ansicht(*this);
+    Abbildung(s);
+    MaleGriffe(s);
 }
 
 void TEditor::MaleRaster(TSurface& s, const TMalOptionen& o) const {

@@ -41,6 +41,9 @@ struct TMalOptionen {
     // Off for renders that show the page as printed: no grid, no magnet lines, no handles.
     bool Raster = true;
     bool Hilfen = true;
+    // Off for the view's kept picture: handles change with every click and are painted over
+    // it with the figures (PaintGriffe).
+    bool Griffe = true;
     // Replaces the palette background (white for exports).
     std::optional<TFarbe> Hintergrund;
     // Device rectangle to redraw; the whole control when empty.
@@ -162,6 +165,8 @@ public:
     virtual void Abbildung(TSurface& s) const;
     // Background, grid, elements, handles, magnet lines and markers, in that order.
     void Paint(TSurface& s, const TMalOptionen& o = {});
+    // The selection frame and point handles alone, in the page's mapping.
+    void PaintGriffe(TSurface& s);
 
     // The hooks every element of this page gets.
     TElementHooks Hooks();
