@@ -194,8 +194,9 @@ public:
     TPunkt MagnetDelta(TPunkt d, const TRechteckF& grenzen, bool shift = false) const;
     TPunkt UrsprungPunkt(QPoint pixel, bool shift = false) const;
     // Connection snap against the current layer; bewegte are the rubber band's moving points.
+    // Asks only the elements near p (the selection's index of element rectangles).
     bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus = {},
-                        std::span<TPunkt* const> bewegte = {}) const;
+                        std::span<TPunkt* const> bewegte = {});
     // Magnet lines can be grabbed, selected and added only while neither hidden nor fixed.
     bool MagnetlinienBearbeitbar() const;
     // A new magnet line 5 mm inside the visible area's left (top) edge, as one undo step,

@@ -2,6 +2,8 @@
 // pure snapping functions.
 #include "editor/Editor.h"
 
+#include "editor/Auswahl.h"
+
 #include <cmath>
 
 namespace torvi {
@@ -43,10 +45,10 @@ TPunkt TEditor::UrsprungPunkt(QPoint pixel, bool shift) const {
 }
 
 bool TEditor::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
-                             std::span<TPunkt* const> bewegte) const {
+                             std::span<TPunkt* const> bewegte) {
     // The near-test of the elements counts pixels of this page's zoom.
     const TAnsichtScope ansicht(*this);
-    return torvi::AnschlussPunkt(Fang(), Elemente, FormblattModus, aus, bewegte, p);
+    return auswahl_->AnschlussPunkt(p, aus, bewegte);
 }
 
 bool TEditor::MagnetlinienBearbeitbar() const {

@@ -40,7 +40,7 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-140}" -s "-screen 0 1280x800x24" bash -c '
   kill $pid; wait $pid 2>/dev/null
   exit 0' "$arbeit" "$torvi" || exit 1
 [ -s "$arbeit/zeichnung.trv" ] || { echo "nothing was saved"; exit 1; }
-"$cli" info "$arbeit/zeichnung.trv" --json > "$arbeit/info.json" || { echo "torvi-cli cannot read it"; exit 1; }
+QT_QPA_PLATFORM=offscreen "$cli" info "$arbeit/zeichnung.trv" --json > "$arbeit/info.json" || { echo "torvi-cli cannot read it"; exit 1; }
 python3 - "$arbeit/info.json" <<'PY'
 import json, sys
 elemente = json.load(open(sys.argv[1]))["pages"][0]["elements"]
