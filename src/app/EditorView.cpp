@@ -1,16 +1,18 @@
 // The page viewport: scroll bars over a page that may be far larger than any widget.
 #include "app/EditorView.h"
 
+#include "app/WerkzeugCursor.h"
 #include "editor/werkzeuge/WerkzeugModus.h"
-#include "surface/PainterSurface.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -28,7 +30,14 @@ TEditorView::TEditorView(QWidget* parent) : QAbstractScrollArea(parent) {
 void TEditorView::SetzeSeite(TEditor* seite) {
     if (seite_ && seite_ != seite) seite_->OnNeuMalen = nullptr;
     seite_ = seite;
-    if (seite_) seite_->OnNeuMalen = [this](TEditor&, bool) { viewport()->update(); };
+    if (seite_)
+        seite_->OnNeuMalen = [this](TEditor&, bool seiteGeaendert) {
+            if (seiteGeaendert) bild_.Ungueltig();
+            viewport()->update();
+        };
+    bild_.Ungueltig();
+    cursorArt_.reset();
+    CursorSetzen();
     Aktualisieren();
 }
 
@@ -52,23 +61,12 @@ TZeigerEreignis TEditorView::Ereignis(const QMouseEvent& e) const {
 }
 
 void TEditorView::CursorSetzen() {
-    static const std::pair<TCursorArt, Qt::CursorShape> kFormen[] = {
-        {TCursorArt::Pfeil, Qt::ArrowCursor},
-        {TCursorArt::Versteckt, Qt::BlankCursor},
-        {TCursorArt::Kreuz, Qt::CrossCursor},
-        {TCursorArt::GroesseWO, Qt::SizeHorCursor},
-        {TCursorArt::GroesseNS, Qt::SizeVerCursor},
-        {TCursorArt::GroesseNWSO, Qt::SizeFDiagCursor},
-        {TCursorArt::GroesseNOSW, Qt::SizeBDiagCursor},
-        {TCursorArt::SpalteTeilen, Qt::SplitHCursor},
-        {TCursorArt::ZeileTeilen, Qt::SplitVCursor}};
-    if (!seite_ || werkzeug_ == kZoomWerkzeug) return;
+    if (!seite_) return;
     const TCursorArt art = seite_->Cursor();
     if (art == TCursorArt::Unveraendert) return;
-    Qt::CursorShape form = Qt::CrossCursor; // tool cursors without an image of their own yet
-    for (const auto& [a, f] : kFormen)
-        if (a == art) form = f;
-    viewport()->setCursor(form);
+    if (art == cursorArt_) return;
+    cursorArt_ = art;
+    viewport()->setCursor(WerkzeugCursor(art));
 }
 
 // The page's idea of the visible area: where its control sits and how much of it shows.
@@ -99,6 +97,7 @@ void TEditorView::BalkenSetzen() {
 }
 
 void TEditorView::Aktualisieren() {
+    bild_.Ungueltig();
     if (seite_) {
         seite_->SichtBreite = viewport()->width();
         seite_->SichtHoehe = viewport()->height();
@@ -132,26 +131,22 @@ bool TEditorView::ZoomUm(QPoint pixel, bool hinein) {
 
 void TEditorView::paintEvent(QPaintEvent* e) {
     QPainter painter(viewport());
-    const QRect sicht = e->rect();
     if (!seite_) {
-        painter.fillRect(sicht, Umgebung);
+        painter.fillRect(e->rect(), Umgebung);
         return;
     }
     SichtAnSeite();
-    const QRect blatt(seite_->Links, seite_->Oben, seite_->PixelBreite(), seite_->PixelHoehe());
-    // Around the page, then the visible part of the page only.
-    const QRegion rest = QRegion(sicht).subtracted(QRegion(blatt));
-    for (const QRect& r : rest) painter.fillRect(r, Umgebung);
-    painter.setClipRect(sicht.intersected(blatt));
-    TPainterSurface surface(painter);
     TMalOptionen o;
-    o.Clip = sicht;
+    o.KontrastRaster = KontrastRaster;
+    o.MagnetlinienAusgeblendet = seite_->FangEinstellungen->MagnetlinienAusgeblendet;
     // Screens of fewer than 256 colours get the palette that keeps to plain colours.
     o.Palette = TSeitenPalette::Standard(!screen() || screen()->depth() >= 8);
-    seite_->Paint(surface, o);
-    // The tool's figures go over the page, in its mapping.
-    seite_->Abbildung(surface);
-    seite_->MaleRueckmeldung(surface);
+    bild_.Male(painter, *seite_, viewport()->size(), e->rect(), o, Umgebung);
+}
+
+void TEditorView::Neu() {
+    bild_.Ungueltig();
+    viewport()->update();
 }
 
 void TEditorView::resizeEvent(QResizeEvent* e) {
@@ -181,32 +176,29 @@ void TEditorView::wheelEvent(QWheelEvent* e) {
     v->setValue(v->value() + (schritte > 0 ? -fuenftel : fuenftel));
 }
 
-void TEditorView::SetzeWerkzeug(int werkzeug) {
-    werkzeug_ = werkzeug;
-    viewport()->setCursor(werkzeug == kZoomWerkzeug ? Qt::CrossCursor : Qt::ArrowCursor);
+void TEditorView::SetzeWerkzeug(int) {
+    if (!seite_) {
+        cursorArt_.reset();
+        viewport()->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    CursorSetzen();
 }
 
 void TEditorView::mousePressEvent(QMouseEvent* e) {
     QAbstractScrollArea::mousePressEvent(e);
-    if (seite_ && werkzeug_ != kZoomWerkzeug) {
-        seite_->ZeigerDruecken(Ereignis(*e));
-        CursorSetzen();
-        return;
-    }
-    if (!seite_ || e->button() != Qt::LeftButton) return;
-    rahmenStart_ = e->position().toPoint();
-    if (!rahmen_) rahmen_ = new QRubberBand(QRubberBand::Rectangle, viewport());
-    rahmen_->setGeometry(QRect(*rahmenStart_, QSize()));
-    rahmen_->show();
+    if (!seite_) return;
+    seite_->ZeigerDruecken(Ereignis(*e));
+    CursorSetzen();
 }
 
 void TEditorView::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (seite_ && werkzeug_ != kZoomWerkzeug) {
-        seite_->ZeigerDoppelklick(Ereignis(*e));
-        CursorSetzen();
+    if (!seite_) {
+        QAbstractScrollArea::mouseDoubleClickEvent(e);
         return;
     }
-    QAbstractScrollArea::mouseDoubleClickEvent(e);
+    seite_->ZeigerDoppelklick(Ereignis(*e));
+    CursorSetzen();
 }
 
 void TEditorView::keyPressEvent(QKeyEvent* e) {
@@ -226,52 +218,48 @@ void TEditorView::keyPressEvent(QKeyEvent* e) {
 
 void TEditorView::mouseReleaseEvent(QMouseEvent* e) {
     QAbstractScrollArea::mouseReleaseEvent(e);
-    if (seite_ && werkzeug_ != kZoomWerkzeug) {
-        seite_->ZeigerLoslassen(Ereignis(*e));
-        CursorSetzen();
-        return;
-    }
     if (!seite_) return;
-    const QPoint p = e->position().toPoint();
-    const QPoint auf(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV);
-    const TPunkt mitte = seite_->SeiteAusPixel(QPointF(auf));
-    if (e->button() == Qt::RightButton) {
-        if (seite_->Zoom() > float(TEditor::kMinZoom)) {
-            seite_->SetzeZoom(std::max(seite_->Zoom() / TEditor::kZoomFaktor, TEditor::kMinZoom));
-            seite_->ZentriereAuf(mitte);
-        }
-        Aktualisieren();
-        return;
-    }
-    if (e->button() != Qt::LeftButton || !rahmenStart_) return;
-    const QRect r = QRect(*rahmenStart_, p).normalized();
-    rahmenStart_.reset();
-    rahmen_->hide();
-    if (r.width() > 5 && r.height() > 5) {
-        const QPointF versatz(seite_->ScrollPosH, seite_->ScrollPosV);
-        const TPunkt a = seite_->SeiteAusPixel(QPointF(r.topLeft()) + versatz);
-        const TPunkt b = seite_->SeiteAusPixel(QPointF(r.bottomRight()) + versatz);
-        seite_->ZoomRechteck({a.x, a.y, b.x, b.y});
-    } else if (seite_->MaxZoom() > seite_->Zoom()) {
-        seite_->SetzeZoom(
-            std::min(seite_->Zoom() * TEditor::kZoomFaktor, double(seite_->MaxZoom())));
-        seite_->ZentriereAuf(mitte);
-    }
-    Aktualisieren();
+    seite_->ZeigerLoslassen(Ereignis(*e));
+    CursorSetzen();
 }
 
 void TEditorView::mouseMoveEvent(QMouseEvent* e) {
     QAbstractScrollArea::mouseMoveEvent(e);
-    if (rahmenStart_ && rahmen_)
-        rahmen_->setGeometry(QRect(*rahmenStart_, e->position().toPoint()).normalized());
-    if (seite_ && werkzeug_ != kZoomWerkzeug) {
-        seite_->ZeigerBewegen(Ereignis(*e));
-        CursorSetzen();
+    if (!seite_) return;
+    const TZeigerEreignis z = Ereignis(*e);
+    // Near the edge during a drag or a drawing the view scrolls on by itself; the page learns
+    // of the move at the scrolled position.
+    const bool ziehen = z.LinksGehalten || seite_->MehrpunktZeichnen ||
+                        seite_->AktuellesWerkzeug() == TWerkzeug::Einfuegen;
+    if (ziehen && AutoRollen(e->position().toPoint())) return;
+    seite_->ZeigerBewegen(z);
+    CursorSetzen();
+}
+
+bool TEditorView::AutoRollen(QPoint sicht) {
+    const QPoint schritt = seite_->AutoRollSchritt(sicht);
+    if (schritt.isNull()) return false;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + schritt.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + schritt.y());
+    // The next move comes by itself while the pointer rests at the edge.
+    if (!rollTimer_) {
+        rollTimer_ = new QTimer(this);
+        rollTimer_->setSingleShot(true);
+        rollTimer_->setInterval(10);
+        connect(rollTimer_, &QTimer::timeout, this, [this] {
+            const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+            QMouseEvent m(QEvent::MouseMove, QPointF(p), viewport()->mapToGlobal(QPointF(p)),
+                          Qt::NoButton, QGuiApplication::mouseButtons(),
+                          QGuiApplication::keyboardModifiers());
+            mouseMoveEvent(&m);
+        });
     }
-    if (!seite_ || !OnZeiger) return;
-    const QPoint p = e->position().toPoint();
-    OnZeiger(seite_->SeiteAusPixel(QPointF(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV)),
-             p);
+    rollTimer_->start();
+    const QPoint p = sicht;
+    QMouseEvent m(QEvent::MouseMove, QPointF(p), viewport()->mapToGlobal(QPointF(p)), Qt::NoButton,
+                  QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
+    seite_->ZeigerBewegen(Ereignis(m));
+    return true;
 }
 
 void TEditorView::focusOutEvent(QFocusEvent* e) {
@@ -285,6 +273,11 @@ void TEditorView::focusOutEvent(QFocusEvent* e) {
 void TEditorView::leaveEvent(QEvent* e) {
     QAbstractScrollArea::leaveEvent(e);
     if (OnZeiger) OnZeiger(std::nullopt, {-1, -1});
+    // The cross-hair belongs to the pointer over the page.
+    if (seite_ && seite_->Rueckmeldung.Fadenkreuz.Gueltig && !seite_->MehrpunktZeichnen) {
+        seite_->Rueckmeldung.Fadenkreuz.Gueltig = false;
+        viewport()->update();
+    }
 }
 
 } // namespace torvi

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "editor/Editor.h"
+#include "editor/SeitenBild.h"
 
 #include <QAbstractScrollArea>
-#include <QRubberBand>
 #include <functional>
+
+class QTimer;
 
 namespace torvi {
 
@@ -24,14 +26,16 @@ public:
     TEditor* Seite() const { return seite_; }
     // After the page's zoom, size or scroll position changed: scroll bars and picture.
     void Aktualisieren();
+    // The page changed in a way it did not announce: its picture is painted anew.
+    void Neu();
 
     // Zooms about a viewport pixel so that the page point under it stays there; false when
     // the zoom is at its limit in that direction.
     bool ZoomUm(QPoint pixel, bool hinein);
-    // The tool of the page; the view itself handles the zoom tool (6): a click zooms in, a
-    // right click out, a dragged frame zooms to the frame.
+    // The page's tool changed: the pointer takes its cursor.
     void SetzeWerkzeug(int werkzeug);
-    static constexpr int kZoomWerkzeug = 6;
+    // The program-wide strong-contrast grid.
+    bool KontrastRaster = false;
 
     // The view scrolled or zoomed (rulers follow); the pointer moved over the page (page
     // point) or left it (nullopt).
@@ -60,12 +64,15 @@ private:
     // The only place where a pixel of the view becomes a page point.
     TZeigerEreignis Ereignis(const QMouseEvent& e) const;
     void CursorSetzen();
+    // One step of scrolling at the view's edge (sicht: viewport pixel); false when none.
+    bool AutoRollen(QPoint sicht);
 
     TEditor* seite_ = nullptr;
     bool setzt_ = false;
-    int werkzeug_ = 0;
-    std::optional<QPoint> rahmenStart_;
-    QRubberBand* rahmen_ = nullptr;
+    QTimer* rollTimer_ = nullptr;
+    // The page's picture, kept while only the figures over it change.
+    TSeitenBild bild_;
+    std::optional<TCursorArt> cursorArt_;
 };
 
 } // namespace torvi

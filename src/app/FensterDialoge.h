@@ -16,6 +16,7 @@ namespace torvi {
 struct TBlattMasse;
 struct TExportAuftrag;
 class TVorgabenDlg;
+class TZeichenDialoge;
 
 enum class TAntwort { Ja, Nein, Abbrechen };
 // What to do with the work a crashed session left.
@@ -51,6 +52,9 @@ public:
     // One number within the question's range (rotation angle, scale); nullopt when cancelled.
     // Without a dialog (scripts that do not ask for numbers) it cancels.
     virtual std::optional<double> WertEingabe(const TWertFrage& frage);
+    // The drawing tools' dialogs; none: the main window's own (text, text frame, picture,
+    // special shapes).
+    virtual TZeichenDialoge* Zeichnen() { return nullptr; }
 };
 
 // The real dialogs, parented to the main window.

@@ -72,6 +72,7 @@ QToolButton* Knopf(const char* name, const QString& text, QWidget* parent) {
     b->setText(text);
     b->setAutoRaise(true);
     if (const TKnopf* k = torvi::Knopf(name)) b->setToolTip(Beschriftung(k->Hinweis));
+    b->setAccessibleName(b->toolTip().isEmpty() ? text : b->toolTip());
     return b;
 }
 
@@ -98,7 +99,7 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     BiboAufbauen();
     EinstellungenLaden();
     Fenstertitel();
-    WerkzeugWaehlen(0);
+    WerkzeugKnopf(0);
 }
 
 TForm1::~TForm1() {
@@ -338,7 +339,11 @@ void TForm1::BaueStatusleiste() {
     lBezeichner_->setFixedWidth(82);
     lWert_->setFixedWidth(82);
     leiste->addWidget(Feld(breiten[5], Qt::Vertical, {lBezeichner_, lWert_}, leiste));
-    leiste->addWidget(Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste), 1);
+    // The hint lines are long: their panel takes what the window leaves, at least its width.
+    QFrame* hinweise = Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste);
+    hinweise->setMinimumWidth(breiten[6]);
+    hinweise->setMaximumWidth(QWIDGETSIZE_MAX);
+    leiste->addWidget(hinweise, 1);
     leiste->setFixedHeight(28 + 8);
 }
 
@@ -408,21 +413,8 @@ void TForm1::UrsprungSetzen(int ecke) {
     s->Ursprung = ecken[ecke - 1];
     lDX_->clear();
     lDY_->clear();
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     LinealeAktualisieren();
-}
-
-void TForm1::WerkzeugWaehlen(int werkzeug) {
-    // The mode bar's buttons by the tool they choose (their tags number them differently).
-    static const std::pair<int, const char*> knoepfe[] = {
-        {0, "TB_Standard"},    {1, "TB_Rect"},     {2, "TB_Circle"},   {3, "TB_Polyline"},
-        {4, "TB_Polygon"},     {5, "TB_Text"},     {6, "TB_Zoom"},     {7, "TB_Loetpunkt"},
-        {8, "TB_PixelBitmap"}, {9, "TB_TextRect"}, {11, "TB_Vieleck"}, {12, "TB_Bezier"}};
-    if (TEditor* s = dok_.Aktiv()) s->SetzeWerkzeug(TWerkzeug(werkzeug));
-    for (const auto& [w, name] : knoepfe)
-        if (w == werkzeug)
-            if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
-    ansicht_->SetzeWerkzeug(werkzeug);
 }
 
 void TForm1::showEvent(QShowEvent* e) {
@@ -449,9 +441,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::keyPressEvent(QKeyEvent* e) {
     TEditor* s = dok_.Aktiv();
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && s && !leertasteWerkzeug_ &&
-        s->Werkzeug != 6 && !s->MehrpunktZeichnen && !s->TasteGedrueckt) {
+        s->AktuellesWerkzeug() != TWerkzeug::Zoom && !s->MehrpunktZeichnen && !s->TasteGedrueckt) {
         leertasteWerkzeug_ = s->Werkzeug;
-        WerkzeugWaehlen(6);
+        WerkzeugWaehlen(int(TWerkzeug::Zoom));
         return;
     }
     if (s && (e->modifiers() & Qt::KeypadModifier) &&

@@ -8,6 +8,7 @@
 #include "io/Einstellungen.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -151,6 +152,26 @@ public:
     void EigenschaftenVerbinden();
 
     void BefehleAktualisieren();
+    // Drawing (Form1Zeichnen.cpp). A tool chosen by its mode button: hint lines, and for
+    // the special shapes first their dialog (cancelled: back to the standard tool).
+    void WerkzeugKnopf(int werkzeug);
+    // The snap settings every page shares, kept in step with the settings file.
+    const TFangEinstellungen& Fang() const { return *fang_; }
+    // Toggles one of the snap or magnet-line switches and shows it.
+    void FangUmschalten(bool TFangEinstellungen::*schalter);
+    // Sets the angle snap (dreh: the rotation snap), tenths of a degree; 0 or less is off.
+    void WinkelSetzen(bool dreh, int32_t wert);
+    // "..." of the angle menu: the value dialog for the button that opened it.
+    void WinkelDialog(bool dreh);
+    // The glyphs of the three snap buttons, the angle captions and the menu check marks.
+    void SchalterAnzeigen();
+    // "&Raster einstellen...": grid step, visibility and strong contrast.
+    void RasterDialog();
+    // A click on the zoom label: the zoom factor in the value dialog.
+    void ZoomDialog();
+    void NeueMagnetlinie(bool vertikal);
+    // While a multi-point drawing runs, menus, tool bars and tabs wait.
+    void ZeichnenAktiv(bool aktiv);
     // Selection commands (Form1Auswahl.cpp): run on the active page unless it is placing.
     void AufAuswahl(const std::function<void(TEditor&)>& tun);
     void LinkFolgen();
@@ -194,6 +215,13 @@ private:
     void AuswahlBefehleAktualisieren();
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
+    void ZeichnenVerbinden();
+    void ZeichnenBlattVerbinden(TEditor& seite);
+    void WinkelMenue(bool dreh);
+    void MagnetMenueAnzeigen();
+    // The snap settings from the settings file and back.
+    void FangLaden();
+    void FangSichern();
     void TabGewechselt(int t);
     void Zeiger(std::optional<TPunkt> p, QPoint pixel);
     void RasterAnzeige();
@@ -274,6 +302,14 @@ private:
     // selected, its first item stays off even when the commands are renewed meanwhile.
     bool planErstesAus_ = false;
     bool ersteAnzeige_ = true;
+    // One set of snap settings for every page; the drawing tools' dialogs.
+    std::shared_ptr<TFangEinstellungen> fang_ = std::make_shared<TFangEinstellungen>();
+    std::unique_ptr<TZeichenDialoge> zeichenDialoge_;
+    // Which button opened the angle menu: the rotation snap's or the angle snap's.
+    bool winkelDreh_ = false;
+    // Menus, tool bars and tabs switched off for a multi-point drawing, to be switched on
+    // again as they were.
+    std::vector<QPointer<QWidget>> gesperrt_;
 };
 
 } // namespace torvi

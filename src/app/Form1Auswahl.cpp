@@ -68,7 +68,7 @@ void TForm1::AufAuswahl(const std::function<void(TEditor&)>& tun) {
     TEditor* s = dok_.Aktiv();
     if (!s || s->AktuellesWerkzeug() == TWerkzeug::Einfuegen) return;
     tun(*s);
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
     Fenstertitel();
 }

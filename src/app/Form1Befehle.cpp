@@ -135,7 +135,7 @@ void TForm1::Verbinden() {
         VerbindeBefehl(a, [this, a] {
             if (TEditor* s = dok_.Aktiv()) s->SetzeRaster(a->data().toInt());
             RasterAnzeige();
-            ansicht_->viewport()->update();
+            ansicht_->Neu();
         });
     }
     for (const char* name : kUrsprungPunkte) {
@@ -143,15 +143,9 @@ void TForm1::Verbinden() {
         if (!a) continue;
         VerbindeBefehl(a, [this, a] { UrsprungSetzen(a->data().toInt()); });
     }
-    // The mode bar: the standard and the zoom tool work; the drawing tools come later.
     // The zoom button only opens its menu.
     if (QAction* a = befehle_->Aktion(QStringLiteral("TB_ZoomFunction"))) a->setEnabled(true);
-    for (const char* name : {"TB_Standard", "TB_Zoom"}) {
-        QAction* a = befehle_->Aktion(QString::fromLatin1(name));
-        if (!a) continue;
-        const int werkzeug = name[3] == 'Z' ? TEditorView::kZoomWerkzeug : 0;
-        VerbindeBefehl(a, [this, werkzeug] { WerkzeugWaehlen(werkzeug); });
-    }
+    ZeichnenVerbinden();
     for (const char* name : {"BlaetterNumerieren", "Lineale1"})
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setChecked(true);
     dok_.BlaetterNumerieren = true;
@@ -248,14 +242,14 @@ void TForm1::BauteileNumerierenUmschalten() {
     dok_.TexteErneuern();
     dok_.DokumentGeaendert = true;
     Fenstertitel();
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::TextGlaettenUmschalten() {
     Shared().TextAntiAliasing = !Shared().TextAntiAliasing;
     if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
         a->setChecked(Shared().TextAntiAliasing);
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::LinealeUmschalten() {
@@ -271,7 +265,7 @@ void TForm1::UserVariablenBearbeiten() {
     if (dlg.Bearbeiten(dok_.Variablen)) {
         dok_.DokumentGeaendert = true;
         dok_.TexteErneuern();
-        ansicht_->viewport()->update();
+        ansicht_->Neu();
     }
 }
 

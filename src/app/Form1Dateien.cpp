@@ -69,7 +69,7 @@ bool TForm1::Oeffnen() {
     const QString datei =
         dialoge_->DateiZumOeffnen(DateiFilter(kDokumentFilter), StartOrdner(dok_.DokumentOrdner));
     if (datei.isEmpty()) {
-        ansicht_->viewport()->update();
+        ansicht_->Neu();
         return false;
     }
     if (!OeffneDatei(datei)) return false;
@@ -85,7 +85,7 @@ bool TForm1::OeffneDatei(const QString& datei) {
     neu.FormblattOrdner = dok_.FormblattOrdner;
     neu.Uhr = dok_.Uhr;
     if (!DateiLaden(neu, datei, TDateiArt::Dokument, *dialoge_) || neu.Seiten.empty()) {
-        ansicht_->viewport()->update();
+        ansicht_->Neu();
         return false;
     }
     ansicht_->SetzeSeite(nullptr);
@@ -110,7 +110,7 @@ bool TForm1::SpeichernUnter() {
         dialoge_->DateiZumSpeichern(DateiFilter(kDokumentFilter), StartOrdner(dok_.DokumentOrdner),
                                     QFileInfo(dok_.DokumentName).fileName());
     if (datei.isEmpty()) {
-        ansicht_->viewport()->update();
+        ansicht_->Neu();
         return false;
     }
     QString ziel = datei;
@@ -125,7 +125,7 @@ bool TForm1::SpeichernUnter() {
         MruHinzufuegen(ziel);
     }
     BefehleAktualisieren();
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     return ok;
 }
 

@@ -172,7 +172,7 @@ void TForm1::SeiteAendern(bool (*tun)(TEditor&)) {
 }
 
 void TForm1::NachSeitenAenderung() {
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
     Fenstertitel();
 }

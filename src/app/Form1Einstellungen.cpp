@@ -110,6 +110,7 @@ void TForm1::EinstellungenAnwenden() {
     AutoSaveTimerSetzen();
     MruMenue();
     VorgabeKnoepfeAnzeigen();
+    FangLaden();
     if (bibo_) BiboEinstellungenAnwenden(einst_);
 }
 
@@ -137,6 +138,7 @@ void TForm1::EinstellungenSammeln() {
     einst_.Lineale = !hLineal_->isHidden();
     BiboEinstellungenSichern(einst_);
     einst_.TextAntiAliasing = Shared().TextAntiAliasing;
+    FangSichern();
     einst_.Linie = Shared().LineDefaults;
     einst_.Flaeche = Shared().ShapeDefaults;
     for (int i = 0; i < kSchriftArten; ++i)

@@ -56,6 +56,7 @@ void TForm1::VerbindeBlatt(TEditor& seite) {
         if (&s == dok_.Aktiv()) BefehleAktualisieren();
     };
     AuswahlBlattVerbinden(seite);
+    ZeichnenBlattVerbinden(seite);
 }
 
 void TForm1::BlattAktivieren(int index) {
@@ -244,7 +245,7 @@ void TForm1::FormblattBearbeiten() {
     formblattPanel_->setVisible(seite->FormblattModus);
     if (QAction* a = befehle_->Aktion(QStringLiteral("Hintergrundbearbeiten")))
         a->setChecked(seite->FormblattModus);
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
 }
 
 void TForm1::FormblattLadenBefehl() {
@@ -256,7 +257,7 @@ void TForm1::FormblattLadenBefehl() {
     // The old form goes only once the new one was read.
     if (!FormblattLaden(dok_, datei, *dialoge_)) return;
     dok_.DokumentGeaendert = true;
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
 }
 
@@ -274,7 +275,7 @@ void TForm1::FormblattEntfernenBefehl() {
     if (!dialoge_->Frage(Tr3(texte::kFormblattEntfernenFrage))) return;
     EntferneFormblatt(*seite);
     dok_.DokumentGeaendert = true;
-    ansicht_->viewport()->update();
+    ansicht_->Neu();
     BefehleAktualisieren();
 }
 

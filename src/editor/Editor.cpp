@@ -66,6 +66,17 @@ void TEditor::ZentriereAuf(TPunkt p) {
     if (OnAnsichtVerschoben) OnAnsichtVerschoben(*this, true, true);
 }
 
+QPoint TEditor::AutoRollSchritt(QPoint sicht) const {
+    constexpr int kRand = 10, kSchritt = 8;
+    const auto achse = [](int p, int sichtbar, int scroll, int ganz) {
+        if (sichtbar - p < kRand && scroll < ganz - sichtbar) return kSchritt;
+        if (p < kRand && scroll > 0) return -kSchritt;
+        return 0;
+    };
+    return {achse(sicht.x(), SichtBreite, ScrollPosH, PixelBreite()),
+            achse(sicht.y(), SichtHoehe, ScrollPosV, PixelHoehe())};
+}
+
 void TEditor::ZoomRechteck(TRechteckF r) {
     const QPoint a = PixelAusSeite({r.x1, r.y1});
     QPoint b = PixelAusSeite({r.x2, r.y2});
@@ -160,12 +171,17 @@ void TEditor::Paint(TSurface& s, const TMalOptionen& o) {
     if (RasterSichtbar && o.Raster) MaleRaster(s, o);
     MaleElemente(s, o.Clip ? o.Clip->intersected(seite) : seite);
     if (!o.Hilfen) return;
-    Abbildung(s);
-    MaleGriffe(s);
+    if (o.Griffe) PaintGriffe(s);
     Abbildung(s);
     if (!o.MagnetlinienAusgeblendet) MaleMagnetlinien(s);
     Abbildung(s);
     MaleMarken(s);
+}
+
+void TEditor::PaintGriffe(TSurface& s) {
+    const TAnsichtScope ansicht(*this);
+    Abbildung(s);
+    MaleGriffe(s);
 }
 
 void TEditor::MaleRaster(TSurface& s, const TMalOptionen& o) const {
@@ -217,17 +233,26 @@ void TEditor::MaleGriffe(TSurface& s) {
 }
 
 void TEditor::MaleMagnetlinien(TSurface& s) const {
+    // Across the whole page, however large: a line that stopped short would leave a part
+    // that neither repaints nor snaps visibly.
     TPen pen;
-    pen.color = Rgb(0, 120, 215);
     pen.width = 0;
     pen.style = TPenStyle::Dot;
-    s.SetPen(pen);
+    const bool fixiert = FangEinstellungen->MagnetlinienFixiert;
+    const auto farbe = [&](bool markiert) {
+        if (fixiert) return Rgb(192, 192, 192);
+        return markiert ? Rgb(240, 40, 240) : Rgb(0, 0, 255);
+    };
     const double b = 10.0 * BreiteMM, h = 10.0 * HoeheMM;
     for (const TMagnetlinieV& m : MagnetlinienV) {
+        pen.color = farbe(m.Selected);
+        s.SetPen(pen);
         s.MoveTo({m.x, 0});
         s.LineTo({m.x, h});
     }
     for (const TMagnetlinieH& m : MagnetlinienH) {
+        pen.color = farbe(m.Selected);
+        s.SetPen(pen);
         s.MoveTo({0, m.y});
         s.LineTo({b, m.y});
     }

@@ -41,6 +41,9 @@ struct TMalOptionen {
     // Off for renders that show the page as printed: no grid, no magnet lines, no handles.
     bool Raster = true;
     bool Hilfen = true;
+    // Off for the view's kept picture: handles change with every click and are painted over
+    // it with the figures (PaintGriffe).
+    bool Griffe = true;
     // Replaces the palette background (white for exports).
     std::optional<TFarbe> Hintergrund;
     // Device rectangle to redraw; the whole control when empty.
@@ -135,6 +138,10 @@ public:
     // z limited to kMinZoom..MaxZoom (the minimum wins on pages too long for it).
     double BegrenzterZoom(double z) const;
     void ZentriereAuf(TPunkt p);
+    // The scroll step while a drag or drawing holds the pointer within 10 pixels of the
+    // visible area's edge (sicht: pixel in the visible area): 8 pixels towards that edge where
+    // the page goes on; none elsewhere.
+    QPoint AutoRollSchritt(QPoint sicht) const;
     void ZoomRechteck(TRechteckF r);
     void ZoomBlatt();
     void ZoomElemente();
@@ -158,6 +165,8 @@ public:
     virtual void Abbildung(TSurface& s) const;
     // Background, grid, elements, handles, magnet lines and markers, in that order.
     void Paint(TSurface& s, const TMalOptionen& o = {});
+    // The selection frame and point handles alone, in the page's mapping.
+    void PaintGriffe(TSurface& s);
 
     // The hooks every element of this page gets.
     TElementHooks Hooks();
@@ -185,8 +194,15 @@ public:
     TPunkt MagnetDelta(TPunkt d, const TRechteckF& grenzen, bool shift = false) const;
     TPunkt UrsprungPunkt(QPoint pixel, bool shift = false) const;
     // Connection snap against the current layer; bewegte are the rubber band's moving points.
+    // Asks only the elements near p (the selection's index of element rectangles).
     bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus = {},
-                        std::span<TPunkt* const> bewegte = {}) const;
+                        std::span<TPunkt* const> bewegte = {});
+    // Magnet lines can be grabbed, selected and added only while neither hidden nor fixed.
+    bool MagnetlinienBearbeitbar() const;
+    // A new magnet line 5 mm inside the visible area's left (top) edge, as one undo step,
+    // selected alone; false (and nothing added) while the lines are hidden or fixed.
+    bool NeueMagnetlinieV();
+    bool NeueMagnetlinieH();
 
     // The transient figures the view paints over the page's picture.
     TRueckmeldung Rueckmeldung;

@@ -2,6 +2,10 @@
 // pure snapping functions.
 #include "editor/Editor.h"
 
+#include "editor/Auswahl.h"
+
+#include <cmath>
+
 namespace torvi {
 
 TFang TEditor::Fang(bool shift, bool ctrl) const {
@@ -41,10 +45,41 @@ TPunkt TEditor::UrsprungPunkt(QPoint pixel, bool shift) const {
 }
 
 bool TEditor::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
-                             std::span<TPunkt* const> bewegte) const {
+                             std::span<TPunkt* const> bewegte) {
     // The near-test of the elements counts pixels of this page's zoom.
     const TAnsichtScope ansicht(*this);
-    return torvi::AnschlussPunkt(Fang(), Elemente, FormblattModus, aus, bewegte, p);
+    return auswahl_->AnschlussPunkt(p, aus, bewegte);
+}
+
+bool TEditor::MagnetlinienBearbeitbar() const {
+    return !FangEinstellungen->MagnetlinienAusgeblendet && !FangEinstellungen->MagnetlinienFixiert;
+}
+
+namespace {
+// How far inside the visible edge a new magnet line appears.
+constexpr float kMagnetEinzug = 50;
+} // namespace
+
+bool TEditor::NeueMagnetlinieV() {
+    if (!MagnetlinienBearbeitbar()) return false;
+    AllesDemarkieren();
+    UndoMerken();
+    const float x = float(std::round(ScrollPosH / double(Zoom()))) + kMagnetEinzug;
+    MagnetlinienV.push_back({x, true});
+    NeuMalen(true);
+    if (OnGeaendert) OnGeaendert(*this);
+    return true;
+}
+
+bool TEditor::NeueMagnetlinieH() {
+    if (!MagnetlinienBearbeitbar()) return false;
+    AllesDemarkieren();
+    UndoMerken();
+    const float y = float(std::round(ScrollPosV / double(Zoom()))) + kMagnetEinzug;
+    MagnetlinienH.push_back({y, true});
+    NeuMalen(true);
+    if (OnGeaendert) OnGeaendert(*this);
+    return true;
 }
 
 } // namespace torvi

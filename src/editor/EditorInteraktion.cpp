@@ -21,6 +21,8 @@ void TEditor::SetzeWerkzeug(TWerkzeug w) {
     if (w == AktuellesWerkzeug() && modi_[size_t(w)]) return;
     if (modi_[size_t(AktuellesWerkzeug())]) Modus().Abbrechen(*this);
     Werkzeug = uint8_t(w);
+    // Made now, so that the view can show the tool's cursor before the first event.
+    Modus();
     Rueckmeldung.Fadenkreuz.Aktiv =
         w == TWerkzeug::Polyline || w == TWerkzeug::Loetpunkt || w == TWerkzeug::Bezier;
     if (w != TWerkzeug::Standard) AllesDemarkieren();

@@ -23,7 +23,7 @@ void TEditor::GummiVerwerfen() {
     const auto it = std::find_if(Elemente.begin(), Elemente.end(),
                                  [&](const TElementPtr& e) { return e.get() == gummi; });
     if (it != Elemente.end()) Elemente.erase(it);
-    NeuMalen(false);
+    NeuMalen(true);
 }
 
 void TEditor::GummiBehalten() {
@@ -32,6 +32,9 @@ void TEditor::GummiBehalten() {
     if (!gummi) return;
     gummi->SetSelected(true);
     UndoMerken();
+    // The new element is the selection, with its frame and point handles.
+    ZeigeGriffe();
+    ZeigeKnoten();
     NeuMalen();
 }
 

@@ -40,6 +40,8 @@ public:
     virtual std::optional<QString> BildWaehlen() = 0;
     // The special-shape dialog's current choices.
     virtual TSpezialform Spezialform() = 0;
+    // Shows the special-shape dialog when its tool is chosen; false when it is cancelled.
+    virtual bool SpezialformWaehlen() { return true; }
     // An information message box.
     virtual void Meldung(const QString& text) = 0;
 };

@@ -15,6 +15,8 @@ public:
     std::optional<TTextRahmenEingabe> rahmen;
     std::optional<QString> bild;
     TSpezialform form;
+    // The answer of the special-shape dialog when its tool is chosen.
+    bool spezialformWaehlen = true;
     // What the text dialog was shown with; the messages given.
     std::vector<TTextEingabe> textGezeigt;
     std::vector<QString> meldungen;
@@ -32,6 +34,7 @@ public:
     }
     std::optional<QString> BildWaehlen() override { return bild; }
     TSpezialform Spezialform() override { return form; }
+    bool SpezialformWaehlen() override { return spezialformWaehlen; }
     void Meldung(const QString& t) override { meldungen.push_back(t); }
 };
 

@@ -45,6 +45,8 @@ QToolButton& NeuerKnopf(QToolBar& tb, const TKnopf& k, QAction& a) {
     auto* b = new QToolButton(&tb); // owned by the tool bar
     b->setObjectName(Name(k.Name));
     b->setDefaultAction(&a);
+    // Screen readers, and tests driving the program, find a button by its tool tip.
+    b->setAccessibleName(a.toolTip());
     b->setIconSize(kBildGroesse);
     b->setFixedSize(kKnopfGroesse);
     b->setAutoRaise(true);

@@ -47,6 +47,8 @@ TElement* LabelUnter(TBauteil& b, TSurface& s, QPoint p) {
 
 // Magnet lines within 5 pixels of the pointer: vertical ones from the last, then horizontal.
 bool MagnetGreifen(TEditor& e, TZugZustand& z, QPoint p) {
+    // Hidden lines cannot be seen and fixed ones must not move.
+    if (!e.MagnetlinienBearbeitbar()) return false;
     auto nah = [&](float pos, int pixel) {
         return std::abs(RoundEven(double(pos) * e.Zoom()) - pixel) <= 5;
     };
@@ -377,11 +379,12 @@ void TStandardWerkzeug::Schweben(TEditor& e, const TZeigerEreignis& z) {
     if (!z.LinksGehalten && !z.RechtsGehalten && !e.MehrpunktZeichnen)
         Hinweis(e, e.FindeElement(z.Pixel));
     cursor_ = TCursorArt::Pfeil;
+    const bool magnete = e.MagnetlinienBearbeitbar();
     for (const auto& m : e.MagnetlinienV)
-        if (std::abs(RoundEven(double(m.x) * e.Zoom()) - z.Pixel.x()) <= 5)
+        if (magnete && std::abs(RoundEven(double(m.x) * e.Zoom()) - z.Pixel.x()) <= 5)
             cursor_ = TCursorArt::SpalteTeilen;
     for (const auto& m : e.MagnetlinienH)
-        if (std::abs(RoundEven(double(m.y) * e.Zoom()) - z.Pixel.y()) <= 5)
+        if (magnete && std::abs(RoundEven(double(m.y) * e.Zoom()) - z.Pixel.y()) <= 5)
             cursor_ = TCursorArt::ZeileTeilen;
     if (a.PunktGriffe.Treffer(z.Pixel, e.Zoom()) >= 0) cursor_ = TCursorArt::Changer;
     const int griff = a.Rahmen.Treffer(z.Pixel, e.Zoom());
