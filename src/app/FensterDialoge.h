@@ -51,6 +51,9 @@ public:
     // One number within the question's range (rotation angle, scale); nullopt when cancelled.
     // Without a dialog (scripts that do not ask for numbers) it cancels.
     virtual std::optional<double> WertEingabe(const TWertFrage& frage);
+    // The value of a component dropped from the library, preset with `wert`; nullopt when
+    // cancelled. Without a dialog it cancels.
+    virtual std::optional<QString> WertText(const QString& wert);
 };
 
 // The real dialogs, parented to the main window.

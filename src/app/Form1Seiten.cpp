@@ -56,6 +56,7 @@ void TForm1::VerbindeBlatt(TEditor& seite) {
         if (&s == dok_.Aktiv()) BefehleAktualisieren();
     };
     AuswahlBlattVerbinden(seite);
+    AblageBlattVerbinden(seite);
 }
 
 void TForm1::BlattAktivieren(int index) {
