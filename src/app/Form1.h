@@ -213,6 +213,13 @@ private:
     void AuswahlVerbinden();
     void AuswahlBlattVerbinden(TEditor& seite);
     void AuswahlBefehleAktualisieren();
+    // Undo, redo, the clipboard and drops onto the page (Form1Ablage.cpp).
+    void AblageVerbinden();
+    void AblageBlattVerbinden(TEditor& seite);
+    void AblageBibo();
+    void AblageBefehleAktualisieren();
+    // True when the event is a key swallowed while pasted elements are placed.
+    bool PlatzierungSchluckt(QEvent* e);
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void ZeichnenVerbinden();

@@ -109,7 +109,8 @@ void TAuswahl::IndexPruefen() {
     const float zoom = seite_.Zoom();
     // Every change of the page repaints it (which drops the index) and nearly every one
     // pushes an undo step: either tells that the rectangles may be out of date.
-    const void* schritt = seite_.UndoListe.empty() ? nullptr : seite_.UndoListe.back().constData();
+    const void* schritt =
+        seite_.UndoListe.empty() ? nullptr : seite_.UndoListe.back().Stand.Daten.constData();
     const size_t schritte = seite_.UndoListe.size() + (seite_.RedoListe.size() << 16);
     if (indexGueltig_ && indexAnzahl_ == el.size() && indexDaten_ == el.data() &&
         indexZoom_ == zoom && indexSchritt_ == schritt && indexSchritte_ == schritte)
@@ -457,6 +458,14 @@ void TAuswahl::Ausblenden(const std::vector<TElement*>& elemente) {
     ausgeblendet_.clear();
     ausgeblendet_.insert(elemente.begin(), elemente.end());
     seite_.NeuMalen(true);
+}
+
+void TAuswahl::ElementeErsetzt() {
+    KnotenVergessen();
+    ausgeblendet_.clear();
+    Rahmen.Sichtbar = false;
+    PunktGriffe.Punkte.clear();
+    IndexUngueltig();
 }
 
 void TAuswahl::Einblenden() {

@@ -96,6 +96,8 @@ public:
 
     // The page changed: the index is built again before its next use.
     void IndexUngueltig() { indexGueltig_ = false; }
+    // The page's elements were replaced (undo, redo): no pointer into the old ones is kept.
+    void ElementeErsetzt();
 
 private:
     bool Gesperrt() const;
