@@ -226,10 +226,11 @@ private slots:
         const std::pair<const char*, int> felder[] = {{"L_Raster", 100},
                                                       {"SB_Rasterfang", 178},
                                                       {"SB_LineDefault", 84},
-                                                      {"L_Bezeichner", 90},
-                                                      {"L_Hint1", 222}};
+                                                      {"L_Bezeichner", 90}};
         for (const auto& [name, breite] : felder)
             QCOMPARE(w(name)->parentWidget()->width(), breite);
+        // The hint lines are long: their panel takes what the window leaves, at least 222.
+        QVERIFY(w("L_Hint1")->parentWidget()->width() >= 222);
         for (const auto& [name, breite, text] :
              {std::tuple{"L_KX", 54, "X: 1189.0"}, std::tuple{"L_KY", 54, "Y: -841.0"},
               std::tuple{"L_DX", 62, "dX: -1189.0"}}) {
@@ -287,12 +288,22 @@ private slots:
             "NeueSeiteerstellen1", "LinienVoreinstellung1", "FlchenVoreinstellung1",
             "Beschriftung1", "Obenausrichten1", "Untenausrichten1", "Linksausrichten1",
             "Rechtsausrichten1", "HorizontalMittigausrichten1", "VertikalMittigausrichten1",
+            // drawing: snapping, angle steps, magnet lines, the grid dialog
+            "Rasterfang1", "Gummiband1", "Anschlussfang1", "N51", "N101", "N151", "N301", "N451",
+            "N901", "Aus1", "NEditWinkelFang", "NeueHilfslinie1", "NeueHilfslinieHorizontal1",
+            "Magnetlinienfixieren1", "Magnetlinienausblenden1", "Rastereinstellen1",
             // tool buttons with actions of their own
-            "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
+            "TB_ZoomFunction", "TB_Standard", "TB_Zoom", "TB_Rect", "TB_Circle", "TB_Vieleck",
+            "TB_Polygon", "TB_Polyline", "TB_Bezier", "TB_Loetpunkt", "TB_Text", "TB_TextRect",
+            "TB_PixelBitmap"};
         QSet<QString> an;
         for (QAction* a : f->Befehle().Alle())
             if (a->isEnabled()) an << a->objectName();
-        QCOMPARE(an, erwartet);
+        // Named one by one: Qt cuts a long set in its message.
+        const QStringList zuviel = QStringList(QSet(an).subtract(erwartet).values());
+        const QStringList fehlt = QStringList(QSet(erwartet).subtract(an).values());
+        QVERIFY2(zuviel.isEmpty(), qPrintable(zuviel.join(' ')));
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt.join(' ')));
         // The list of what is still to come.
         auto liste = [&](const char* gruppe, const QStringList& namen) {
             QStringList aus;
