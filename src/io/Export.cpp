@@ -4,14 +4,13 @@
 #include "codec/Bmp.h"
 #include "codec/Gif.h"
 #include "codec/Jpeg.h"
+#include "codec/Png.h"
 #include "io/ExportMetafile.h"
 #include "surface/PainterSurface.h"
 #include "text/DokumentTexte.h"
 #include "text/ExportTexte.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <cmath>
 
@@ -44,15 +43,6 @@ QImage SchwarzWeiss(const QImage& rgb) {
 
 QString Groesse(const TText3& text, QSize s) {
     return Tr3(text).arg(s.width()).arg(s.height()).arg(kMaxExportPixel);
-}
-
-QByteArray PngBytes(const QImage& bild) {
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&puffer, "png");
-    writer.write(bild);
-    return bytes;
 }
 
 } // namespace
@@ -220,7 +210,7 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             bytes = EncodeGif(bild, codecFehler);
             break;
         case TExportFormat::Png:
-            bytes = PngBytes(bild);
+            bytes = EncodePng(bild);
             break;
         case TExportFormat::Emf:
             break;
