@@ -1,7 +1,7 @@
 // Export benchmark on an A3 page of 10,000 short lines and 1,000 labels: rendering at 150 dpi
 // as "torvi-cli render" does (picture and PNG), the PNG encoding alone against Qt's defaults,
-// the PDF export, and our GIF writer against giflib's EGifPutLine on the same 3508 x 4961
-// indices (a two-colour schematic and a noisy 256-colour picture).
+// the PDF export and its outline step, and our GIF writer against giflib's EGifPutLine on the same
+// 3508 x 4961 indices (a two-colour schematic and a noisy 256-colour picture).
 //
 // "bench_export --dateien DIR" instead writes the drawings for the whole-process timings of
 // bench/export_vergleich.sh: a3.trv, the same drawing as a3.sch for the other program, and
@@ -14,6 +14,7 @@
 #include "editor/Dokument.h"
 #include "io/Datei.h"
 #include "io/ExportVektor.h"
+#include "io/PdfGliederung.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -127,6 +128,21 @@ void BM_PdfExport(benchmark::State& state) {
     state.counters["kB"] = double(QFile(datei).size()) / 1024;
 }
 BENCHMARK(BM_PdfExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The part of the PDF export that adds the outline and the links: libqpdf reading and writing
+// the whole file again.
+void BM_PdfGliedern(benchmark::State& state) {
+    const QString datei = Ordner().filePath("gliedern.pdf");
+    QString fehler;
+    if (!PdfExportieren(A3Dokument(), {0}, datei, fehler)) state.SkipWithError("not written");
+    QFile f(datei);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray pdf = f.readAll();
+    for (auto _ : state) {
+        if (PdfGliedern(pdf, {{QStringLiteral("A3")}, {}}).isEmpty()) state.SkipWithError("failed");
+    }
+}
+BENCHMARK(BM_PdfGliedern)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---- GIF: the same indices through both writers ---------------------------------------------
 

@@ -186,8 +186,8 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             return TExportFehler::Bild;
         }
         const bool sw = a.SchwarzWeiss && a.Format == TExportFormat::Bmp;
-        const QImage bild = BitmapZeichnen(seite, r.Ursprung, groesse.width(), sw, groesse.height(),
-                                           a.Dpi, a.Glatt);
+        QImage bild = BitmapZeichnen(seite, r.Ursprung, groesse.width(), sw, groesse.height(),
+                                     a.Dpi, a.Glatt);
         if (bild.isNull()) {
             fehler = Groesse(texte::kExportZuGross, groesse);
             return TExportFehler::Bild;
@@ -207,7 +207,7 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             bytes = EncodeJpeg(bild, 90, codecFehler);
             break;
         case TExportFormat::Gif:
-            bytes = EncodeGif(bild, codecFehler);
+            bytes = EncodeGif(std::move(bild), codecFehler);
             break;
         case TExportFormat::Png:
             bytes = EncodePng(bild);

@@ -31,8 +31,13 @@ QPageSize SeitenGroesse(const TEditor& seite) {
                      QPageSize::ExactMatch);
 }
 
-void SeiteZeichnen(TEditor& seite, QPainter& painter, double dpi) {
+// PDF hatch lines as far apart as a screen of this many dots per inch shows them. (The SVG
+// generator clips nothing, so there hatches stay Qt's patterns, which viewers show as a tint.)
+constexpr double kMusterDpi = 96;
+
+void SeiteZeichnen(TEditor& seite, QPainter& painter, double dpi, double musterSkala = 1) {
     TPainterSurface surface(painter);
+    surface.SetzeMusterSkala(musterSkala);
     const double skala = dpi / 254;
     DruckZeichnen(seite, surface, {0, 0}, {0, 0}, skala, skala);
 }
@@ -84,7 +89,7 @@ QByteArray PdfSeiten(TDokument& d, const std::vector<int>& seiten) {
             pdf.setPageSize(SeitenGroesse(seite));
             pdf.newPage();
         }
-        SeiteZeichnen(seite, painter, kPdfDpi);
+        SeiteZeichnen(seite, painter, kPdfDpi, kPdfDpi / kMusterDpi);
     }
     painter.end();
     return bytes;
