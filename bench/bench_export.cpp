@@ -5,7 +5,8 @@
 //
 // "bench_export --dateien DIR" instead writes the drawings for the whole-process timings of
 // bench/export_vergleich.sh: a3.trv, the same drawing as a3.sch for the other program, and
-// a0.trv, an A0 page whose drawing spans the sheet (for the peak memory of a 300 dpi export).
+// a0.trv, an A0 page whose drawing spans the sheet (for the peak memory of a 300 dpi export),
+// and verweise.trv, two pages with links between them (for a look at the PDF's links).
 #include "Rendern.h"
 #include "support/AlleArten.h"
 
@@ -254,6 +255,30 @@ bool SchSchreiben(const QString& datei) {
     return aus.status() == QTextStream::Ok;
 }
 
+// A link text, or a target with an empty ziel.
+std::unique_ptr<TText> Verweis(const QString& text, TPunkt at, const QString& ziel) {
+    auto t = test::Beschriftung(text, at);
+    t->IstLinkZiel = ziel.isEmpty();
+    t->LinkZiel = ziel;
+    return t;
+}
+
+// Two pages whose link texts lead to each other, for checking the PDF's outline and links.
+bool VerweiseSchreiben(const QString& datei) {
+    TDokument d;
+    d.BlaetterNumerieren = true;
+    TElementList eins, zwei;
+    eins.push_back(Verweis(QStringLiteral("Netz"), {400, 300}, {}));
+    eins.push_back(Verweis(QStringLiteral("weiter zu den Klemmen"), {2000, 1500}, "Klemmen"));
+    zwei.push_back(Verweis(QStringLiteral("Klemmen"), {1000, 800}, {}));
+    zwei.push_back(Verweis(QStringLiteral("zurueck zum Netz"), {1000, 1600}, "Netz"));
+    test::AufSeite(d.NeuesBlatt(QStringLiteral("Stromlauf")), eins);
+    test::AufSeite(d.NeuesBlatt(QStringLiteral("Klemmen")), zwei);
+    d.AktivesBlatt = 0;
+    TFesteAntworten still;
+    return DateiSpeichern(d, datei, TDateiArt::Dokument, still);
+}
+
 bool DateienSchreiben(const QString& ordner) {
     TFesteAntworten still;
     TDokument a0;
@@ -267,7 +292,7 @@ bool DateienSchreiben(const QString& ordner) {
     const QDir d(ordner);
     return DateiSpeichern(A3Dokument(), d.filePath("a3.trv"), TDateiArt::Dokument, still) &&
            DateiSpeichern(a0, d.filePath("a0.trv"), TDateiArt::Dokument, still) &&
-           SchSchreiben(d.filePath("a3.sch"));
+           SchSchreiben(d.filePath("a3.sch")) && VerweiseSchreiben(d.filePath("verweise.trv"));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # Whole-process timings of the A3 drawing of bench_export (10,000 short lines, 1,000 labels):
 # torvi-cli render at 150 dpi and its PDF export against lepton-cli's export of the same
 # drawing converted to its schematic format, when lepton-cli is installed; and the peak memory
-# of an A0 page exported at 300 dpi. Prints the median of five runs of each.
+# of an A0 page exported at 300 dpi. Prints the median of five runs of each: wall time, CPU
+# time (user + system, steadier than wall time on a busy machine) and peak memory.
 #   bench/export_vergleich.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 build=${1:-build/release}
@@ -18,11 +19,11 @@ messen() {
   "$@" >/dev/null 2>&1 || { echo "$name: failed: $*"; return; } # warm-up, also checks it works
   : >"$work/zeiten"
   for _ in 1 2 3 4 5; do
-    /usr/bin/time -a -o "$work/zeiten" -f "%e %M" "$@" >/dev/null 2>&1
+    /usr/bin/time -a -o "$work/zeiten" -f "%e %U %S %M" "$@" >/dev/null 2>&1
   done
   sort -n "$work/zeiten" | sed -n 3p | {
-    read -r s kb
-    printf '%-34s %6.2f s  %8d kB peak\n' "$name" "$s" "$kb"
+    read -r s u y kb
+    printf '%-34s %6.2f s wall %6.2f s cpu %8d kB peak\n' "$name" "$s" "$(awk "BEGIN { print $u + $y }")" "$kb"
   }
 }
 

@@ -2,10 +2,8 @@
 #include "codec/Png.h"
 
 #include <QBuffer>
-#include <QHash>
 #include <QImageWriter>
-#include <algorithm>
-#include <optional>
+#include <array>
 
 namespace torvi {
 namespace {
@@ -16,27 +14,51 @@ namespace {
 // is a percentage that rounds small values to no compression at all).
 constexpr int kPngQualitaet = 80;
 
-// The distinct colours of an opaque 32-bit image, or nothing when there are more than 256.
-// Neighbouring pixels mostly repeat, so a run of one colour costs a comparison per pixel.
-std::optional<QList<QRgb>> Farben(const QImage& rgb) {
-    QList<QRgb> farben;
-    QHash<QRgb, int> gesehen;
+// Colour -> palette index for at most 256 colours: open addressing over 1024 slots, as the
+// colours of a page picture arrive one change at a time and a lookup must cost next to nothing.
+class TFarbIndex {
+public:
+    // The index of c, taking it in when new; -1 when the table already holds 256 colours.
+    int Index(QRgb c) {
+        uint32_t h = (c * 0x9E3779B1u) >> 22;
+        while (belegt_[h] && farben_[h] != c) h = (h + 1) & (kSlots - 1);
+        if (belegt_[h]) return index_[h];
+        if (reihe_.size() == 256) return -1;
+        belegt_[h] = true;
+        farben_[h] = c;
+        index_[h] = uint8_t(reihe_.size());
+        reihe_.append(c);
+        return index_[h];
+    }
+    const QList<QRgb>& Farben() const { return reihe_; }
+
+private:
+    static constexpr uint32_t kSlots = 1024;
+    std::array<QRgb, kSlots> farben_{};
+    std::array<uint8_t, kSlots> index_{};
+    std::array<bool, kSlots> belegt_{};
+    QList<QRgb> reihe_;
+};
+
+// Each pixel's palette index in order of first appearance; false beyond 256 colours. Runs of
+// one colour cost a comparison per pixel.
+bool Indizes(const QImage& rgb, TFarbIndex& tabelle, QImage& indiziert) {
     for (int y = 0; y < rgb.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        QRgb letzte = 0;
-        bool hatLetzte = false;
+        const auto* ein = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uint8_t* aus = indiziert.scanLine(y);
+        QRgb letzte = ein[0] | 0xFF000000u;
+        int i = tabelle.Index(letzte);
         for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = zeile[x] | 0xFF000000u;
-            if (hatLetzte && c == letzte) continue;
-            letzte = c;
-            hatLetzte = true;
-            if (gesehen.contains(c)) continue;
-            if (farben.size() == 256) return std::nullopt;
-            gesehen.insert(c, int(farben.size()));
-            farben.append(c);
+            const QRgb c = ein[x] | 0xFF000000u;
+            if (c != letzte) {
+                letzte = c;
+                i = tabelle.Index(c);
+            }
+            if (i < 0) return false;
+            aus[x] = uint8_t(i);
         }
     }
-    return farben;
+    return true;
 }
 
 // Two colours: one bit per pixel, an eighth of the bytes for zlib to look at.
@@ -56,40 +78,17 @@ QImage Einbittig(const QImage& indiziert) {
     return aus;
 }
 
-QImage Indiziert(const QImage& rgb, QList<QRgb> farben) {
-    std::sort(farben.begin(), farben.end());
-    QHash<QRgb, uint8_t> index;
-    for (qsizetype i = 0; i < farben.size(); ++i) index.insert(farben[i], uint8_t(i));
-    QImage aus(rgb.size(), QImage::Format_Indexed8);
-    if (aus.isNull()) return aus;
-    aus.setColorTable(farben);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* ein = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uint8_t* z = aus.scanLine(y);
-        QRgb letzte = ein[0] | 0xFF000000u;
-        uint8_t i = index.value(letzte);
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = ein[x] | 0xFF000000u;
-            if (c != letzte) {
-                letzte = c;
-                i = index.value(c);
-            }
-            z[x] = i;
-        }
-    }
-    return farben.size() > 2 ? aus : Einbittig(aus);
-}
-
 } // namespace
 
 QImage PngPalette(const QImage& bild) {
     if (bild.isNull() || bild.hasAlphaChannel() || bild.depth() <= 8) return bild;
     const QImage rgb =
         bild.format() == QImage::Format_RGB32 ? bild : bild.convertToFormat(QImage::Format_RGB32);
-    const std::optional<QList<QRgb>> farben = Farben(rgb);
-    if (!farben) return bild;
-    QImage aus = Indiziert(rgb, *farben);
-    if (aus.isNull()) return bild;
+    QImage indiziert(rgb.size(), QImage::Format_Indexed8);
+    TFarbIndex tabelle;
+    if (indiziert.isNull() || !Indizes(rgb, tabelle, indiziert)) return bild;
+    indiziert.setColorTable(tabelle.Farben());
+    QImage aus = tabelle.Farben().size() > 2 ? indiziert : Einbittig(indiziert);
     aus.setDotsPerMeterX(bild.dotsPerMeterX());
     aus.setDotsPerMeterY(bild.dotsPerMeterY());
     return aus;
