@@ -100,7 +100,7 @@ void BM_Rendern150dpi(benchmark::State& state) {
 BENCHMARK(BM_Rendern150dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PNG of the rendered page: 0 as Qt writes it by default (24 bits, zlib level 6), 1 as we
-// write it.
+// write it, 2 only our reduction to a palette.
 void BM_PngKodieren(benchmark::State& state) {
     const QImage bild = cli::SeiteRendern(*A3Dokument().Seiten.front(), 150);
     qint64 groesse = 0;
@@ -110,14 +110,16 @@ void BM_PngKodieren(benchmark::State& state) {
             QBuffer puffer(&png);
             puffer.open(QIODevice::WriteOnly);
             bild.save(&puffer, "PNG");
-        } else {
+        } else if (state.range(0) == 1) {
             png = EncodePng(bild);
+        } else {
+            benchmark::DoNotOptimize(PngPalette(bild).constBits());
         }
         groesse = png.size();
     }
     state.counters["kB"] = double(groesse) / 1024;
 }
-BENCHMARK(BM_PngKodieren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PngKodieren)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PdfExport(benchmark::State& state) {
     TDokument& d = A3Dokument();

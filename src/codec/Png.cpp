@@ -40,40 +40,67 @@ private:
     QList<QRgb> reihe_;
 };
 
-// Each pixel's palette index in order of first appearance; false beyond 256 colours. Runs of
-// one colour cost a comparison per pixel.
-bool Indizes(const QImage& rgb, TFarbIndex& tabelle, QImage& indiziert) {
+// The colours of the picture into the table; false beyond 256. Runs of one colour cost a
+// comparison per pixel.
+bool FarbenSammeln(const QImage& rgb, TFarbIndex& tabelle) {
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* ein = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uint8_t* aus = indiziert.scanLine(y);
-        QRgb letzte = ein[0] | 0xFF000000u;
-        int i = tabelle.Index(letzte);
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = ein[x] | 0xFF000000u;
-            if (c != letzte) {
-                letzte = c;
-                i = tabelle.Index(c);
+        QRgb letzte = ein[0];
+        if (tabelle.Index(letzte | 0xFF000000u) < 0) return false;
+        for (int x = 1; x < rgb.width(); ++x)
+            if (ein[x] != letzte) {
+                letzte = ein[x];
+                if (tabelle.Index(letzte | 0xFF000000u) < 0) return false;
             }
-            if (i < 0) return false;
-            aus[x] = uint8_t(i);
-        }
     }
     return true;
 }
 
-// Two colours: one bit per pixel, an eighth of the bytes for zlib to look at.
-QImage Einbittig(const QImage& indiziert) {
-    QImage aus(indiziert.size(), QImage::Format_Mono);
-    if (aus.isNull()) return indiziert;
-    QList<QRgb> tabelle = indiziert.colorTable();
-    tabelle.resize(2, tabelle.front());
-    aus.setColorTable(tabelle);
-    aus.fill(0);
-    for (int y = 0; y < indiziert.height(); ++y) {
-        const uint8_t* ein = indiziert.constScanLine(y);
+// Each pixel's index in a table that holds all its colours.
+QImage Indiziert(const QImage& rgb, TFarbIndex& tabelle) {
+    QImage aus(rgb.size(), QImage::Format_Indexed8);
+    if (aus.isNull()) return aus;
+    aus.setColorTable(tabelle.Farben());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* ein = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uint8_t* z = aus.scanLine(y);
-        for (int x = 0; x < indiziert.width(); ++x)
-            if (ein[x]) z[x >> 3] |= uint8_t(0x80 >> (x & 7));
+        QRgb letzte = ein[0];
+        uint8_t i = uint8_t(tabelle.Index(letzte | 0xFF000000u));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (ein[x] != letzte) {
+                letzte = ein[x];
+                i = uint8_t(tabelle.Index(letzte | 0xFF000000u));
+            }
+            z[x] = i;
+        }
+    }
+    return aus;
+}
+
+// Two colours or one: one bit per pixel, an eighth of the bytes for zlib to look at. A bit is
+// set where the pixel has the second colour.
+QImage Einbittig(const QImage& rgb, const QList<QRgb>& farben) {
+    QImage aus(rgb.size(), QImage::Format_Mono);
+    if (aus.isNull()) return aus;
+    aus.setColorTable({farben.front(), farben.back()});
+    const QRgb zweite = farben.back() & 0xFFFFFFu;
+    const int w = rgb.width();
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* ein = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uint8_t* z = aus.scanLine(y);
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k)
+                byte = (byte << 1) | unsigned((ein[x + k] & 0xFFFFFFu) == zweite);
+            *z++ = uint8_t(byte);
+        }
+        if (x < w) {
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k)
+                byte = (byte << 1) | unsigned(x + k < w && (ein[x + k] & 0xFFFFFFu) == zweite);
+            *z = uint8_t(byte);
+        }
     }
     return aus;
 }
@@ -84,11 +111,11 @@ QImage PngPalette(const QImage& bild) {
     if (bild.isNull() || bild.hasAlphaChannel() || bild.depth() <= 8) return bild;
     const QImage rgb =
         bild.format() == QImage::Format_RGB32 ? bild : bild.convertToFormat(QImage::Format_RGB32);
-    QImage indiziert(rgb.size(), QImage::Format_Indexed8);
     TFarbIndex tabelle;
-    if (indiziert.isNull() || !Indizes(rgb, tabelle, indiziert)) return bild;
-    indiziert.setColorTable(tabelle.Farben());
-    QImage aus = tabelle.Farben().size() > 2 ? indiziert : Einbittig(indiziert);
+    if (!FarbenSammeln(rgb, tabelle)) return bild;
+    QImage aus =
+        tabelle.Farben().size() > 2 ? Indiziert(rgb, tabelle) : Einbittig(rgb, tabelle.Farben());
+    if (aus.isNull()) return bild;
     aus.setDotsPerMeterX(bild.dotsPerMeterX());
     aus.setDotsPerMeterY(bild.dotsPerMeterY());
     return aus;
