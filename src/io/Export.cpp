@@ -41,6 +41,16 @@ QImage SchwarzWeiss(const QImage& rgb) {
     return sw;
 }
 
+bool BmpAtomarSchreiben(const QString& datei, const TRasterBild& bild) {
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!WriteBmp(bild, f)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
 QString Groesse(const TText3& text, QSize s) {
     return Tr3(text).arg(s.width()).arg(s.height()).arg(kMaxExportPixel);
 }
@@ -200,8 +210,10 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             rb.bitsPerPixel = sw ? 1 : 24;
             rb.pixelsPerMeterX = bild.dotsPerMeterX();
             rb.pixelsPerMeterY = bild.dotsPerMeterY();
-            bytes = EncodeBmp(rb);
-            break;
+            // Row by row into the file: a large picture is not held a second time as bytes.
+            if (BmpAtomarSchreiben(a.Datei, rb)) return TExportFehler::Keiner;
+            fehler = Tr3(texte::kDateiNichtGeschrieben).arg(name);
+            return TExportFehler::Schreiben;
         }
         case TExportFormat::Jpg:
             bytes = EncodeJpeg(bild, 90, codecFehler);

@@ -271,6 +271,12 @@ TEST_F(ExportSeite, RefusedAndFailedExportsLeaveNoFileAndKeepAnOldOne) {
          Datei("fehlt/bild.png"),
          false,
          TExportFehler::Schreiben},
+        {"BMP, written row by row, into a folder that is gone",
+         TExportFormat::Bmp,
+         {100, 100},
+         Datei("fehlt/bild.bmp"),
+         false,
+         TExportFehler::Schreiben},
     };
     qsizetype alteDateien = 0;
     for (const Fall& f : faelle) {
