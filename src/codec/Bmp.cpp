@@ -250,7 +250,12 @@ bool DecodeBmp(const char* data, qsizetype size, TRasterBild& out, QString& erro
     return true;
 }
 
-QByteArray EncodeBmp(const TRasterBild& bild) {
+namespace {
+
+// The file in pieces, headers first, then each row: `ausgabe(bytes)` takes them and says
+// whether it could. `gesamt` gets the file size before the first piece.
+template <typename Ausgabe>
+bool BmpAusgeben(const TRasterBild& bild, Ausgabe&& ausgabe, qsizetype& gesamt) {
     const QImage& img = bild.image;
     int bits = bild.bitsPerPixel;
     const bool indexed = img.format() == QImage::Format_Indexed8 && bits <= 8;
@@ -263,9 +268,9 @@ QByteArray EncodeBmp(const TRasterBild& bild) {
     const qsizetype stride = qsizetype((int64_t(w) * bits + 31) / 32) * 4;
     const uint32_t offset = kFileHeaderSize + kInfoHeaderSize + 4 * colours;
     const qsizetype total = offset + stride * h;
+    gesamt = total;
 
     QByteArray out;
-    out.reserve(total);
     out.append("BM", 2);
     PutLE(out, uint32_t(total), 4);
     PutLE(out, 0, 4);
@@ -281,6 +286,7 @@ QByteArray EncodeBmp(const TRasterBild& bild) {
         const char e[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), 0};
         out.append(e, 4);
     }
+    if (!ausgabe(out)) return false;
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
         auto* dst = reinterpret_cast<uint8_t*>(row.data());
@@ -299,9 +305,31 @@ QByteArray EncodeBmp(const TRasterBild& bild) {
                 dst[step * x + 2] = uint8_t(qRed(src[x]));
             }
         }
-        out.append(row);
+        if (!ausgabe(row)) return false;
     }
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodeBmp(const TRasterBild& bild) {
+    QByteArray out;
+    qsizetype gesamt = 0;
+    BmpAusgeben(
+        bild,
+        [&](const QByteArray& teil) {
+            if (out.isEmpty()) out.reserve(gesamt);
+            out.append(teil);
+            return true;
+        },
+        gesamt);
     return out;
+}
+
+bool WriteBmp(const TRasterBild& bild, QIODevice& device) {
+    qsizetype gesamt = 0;
+    return BmpAusgeben(
+        bild, [&](const QByteArray& teil) { return device.write(teil) == teil.size(); }, gesamt);
 }
 
 } // namespace torvi

@@ -8,6 +8,7 @@
 #include "codec/RasterBild.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 namespace torvi {
@@ -24,5 +25,8 @@ bool DecodeBmp(const char* data, qsizetype size, TRasterBild& out, QString& erro
 // A bitmap file image of the picture: bottom-up rows, a 40-byte info header, the palette for
 // depths up to 8 bits, uncompressed.
 QByteArray EncodeBmp(const TRasterBild& bild);
+// The same bytes written to the device row by row, so that a large picture is not held twice
+// (as pixels and as file) in memory; false when the device refuses a write.
+bool WriteBmp(const TRasterBild& bild, QIODevice& device);
 
 } // namespace torvi

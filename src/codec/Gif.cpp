@@ -231,7 +231,7 @@ QByteArray GifLzw(const uint8_t* pixel, size_t anzahl, int minCodeSize) {
     return Unterbloecke(bits.Ende());
 }
 
-void TGifFile::BildHinzufuegen(const TGifFarbtabelle& tabelle, const TGifIndexbild& index) {
+void TGifFile::BildHinzufuegen(const TGifFarbtabelle& tabelle, TGifIndexbild index) {
     TBild b;
     b.bitsProPixel = BitsFuerAnzahl(tabelle.Anzahl);
     if (index.Breite < 1 || index.Hoehe < 1 || index.Breite > kGifMaxSeite ||
@@ -239,15 +239,15 @@ void TGifFile::BildHinzufuegen(const TGifFarbtabelle& tabelle, const TGifIndexbi
         throw TGifFehler("GIF pictures are 1 to 65535 pixels wide and high");
     b.minCodeSize = std::max(2, b.bitsProPixel);
     b.tabelle = tabelle;
-    b.index = index;
+    breite_ = std::max(breite_, index.Breite);
+    hoehe_ = std::max(hoehe_, index.Hoehe);
+    b.index = std::move(index);
     if (bilder_.empty()) {
         global_ = tabelle;
     } else {
         b.lokal = true;
     }
     while ((1 << farbBits_) < global_.Anzahl) ++farbBits_;
-    breite_ = std::max(breite_, index.Breite);
-    hoehe_ = std::max(hoehe_, index.Hoehe);
     bilder_.push_back(std::move(b));
 }
 
@@ -321,15 +321,16 @@ QImage AufPaletteReduziert(const QImage& bild) {
     return rgb;
 }
 
-QByteArray EncodeGif(const QImage& bild, QString& error) {
+QByteArray EncodeGif(QImage bild, QString& error) {
     try {
         if (bild.width() > kGifMaxSeite || bild.height() > kGifMaxSeite || bild.isNull())
             throw TGifFehler("GIF pictures are 1 to 65535 pixels wide and high");
         TGifFarbtabelle tabelle;
         TGifIndexbild index;
         BildZuIndexbild(AufPaletteReduziert(bild), tabelle, index);
+        bild = QImage();
         TGifFile datei;
-        datei.BildHinzufuegen(tabelle, index);
+        datei.BildHinzufuegen(tabelle, std::move(index));
         return datei.Bytes();
     } catch (const TGifFehler& e) {
         error = QString::fromUtf8(e.what());

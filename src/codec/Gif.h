@@ -53,7 +53,8 @@ public:
     // The first image's table becomes the global table; later images carry local tables.
     // Throws TGifFehler for a count other than 2, 4, 8, 16, 256 and for sides beyond
     // kGifMaxSeite.
-    void BildHinzufuegen(const TGifFarbtabelle& tabelle, const TGifIndexbild& index);
+    // The index image is kept by value: move a large one in rather than holding it twice.
+    void BildHinzufuegen(const TGifFarbtabelle& tabelle, TGifIndexbild index);
     // The whole file. Throws TGifFehler when the global count is not 2, 16 or 256.
     QByteArray Bytes() const;
 
@@ -73,8 +74,9 @@ private:
 
 // The GIF file of an image: reduced to 256 colours when it has more (a fixed palette that keeps
 // pure black and white exact), then one image. Empty with a reason in error when it cannot be
-// written.
-QByteArray EncodeGif(const QImage& bild, QString& error);
+// written. A picture moved in is freed once its indices are taken, before the compression, so
+// that a large export does not hold the picture, its indices and the file at once.
+QByteArray EncodeGif(QImage bild, QString& error);
 
 // The image reduced to at most 256 colours: unchanged in its colours when it has no more, else
 // every pixel to the nearest entry of a 6 x 6 x 6 colour cube, which holds pure black and white.

@@ -150,11 +150,13 @@ QString TDokument::Aufloesen(QString s, int p, bool bauteiltext) const {
     auto ersetze = [&s](const char* platzhalter, const QString& wert) {
         if (s.contains('<')) s.replace(QLatin1String(platzhalter), wert, Qt::CaseInsensitive);
     };
-    const QDateTime jetzt = Uhr();
-    const QLocale locale = QLocale::system();
+    if (s.contains(QLatin1String("<TIME>"), Qt::CaseInsensitive) ||
+        s.contains(QLatin1String("<DATE>"), Qt::CaseInsensitive)) {
+        const TZeitTexte zeit = ZeitTexte();
+        ersetze("<TIME>", zeit.zeit);
+        ersetze("<DATE>", zeit.datum);
+    }
     const QFileInfo datei(DokumentName);
-    ersetze("<TIME>", locale.toString(jetzt.time(), QLocale::LongFormat));
-    ersetze("<DATE>", locale.toString(jetzt.date(), QLocale::ShortFormat));
     ersetze("<FILENAME>", DokumentName.isEmpty() ? QString() : datei.fileName().toLower());
     ersetze("<FILEPATH>", DokumentName.isEmpty()
                               ? QString()
@@ -169,6 +171,25 @@ QString TDokument::Aufloesen(QString s, int p, bool bauteiltext) const {
     return s;
 }
 
+TDokument::TZeitTexte TDokument::ZeitTexte() const {
+    if (zeitImDurchgang_) return *zeitImDurchgang_;
+    // Asking the clock re-reads the time zone, and the system locale is built anew each time.
+    const QDateTime jetzt = Uhr();
+    const QLocale locale = QLocale::system();
+    TZeitTexte zeit{locale.toString(jetzt.time(), QLocale::LongFormat),
+                    locale.toString(jetzt.date(), QLocale::ShortFormat)};
+    if (durchgaenge_ > 0) zeitImDurchgang_ = zeit;
+    return zeit;
+}
+
+TDokument::TDurchgang::TDurchgang(const TDokument& d) : d_(d) {
+    ++d_.durchgaenge_;
+}
+
+TDokument::TDurchgang::~TDurchgang() {
+    if (--d_.durchgaenge_ == 0) d_.zeitImDurchgang_.reset();
+}
+
 void TDokument::TextAufloesen(TEditor* seite, TElement& e) const {
     const TTextZugriff* z = TextZugriffFuer(e);
     if (!z) return;
@@ -177,6 +198,7 @@ void TDokument::TextAufloesen(TEditor* seite, TElement& e) const {
 }
 
 void TDokument::TexteErneuern() const {
+    const TDurchgang durchgang(*this);
     for (const auto& s : Seiten)
         FuerAlleElemente(s->Elemente, TTiefe::Bauteile,
                          [&](TElement& e) { TextAufloesen(s.get(), e); });

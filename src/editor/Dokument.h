@@ -78,7 +78,28 @@ public:
     // the identifier prefix again: after the page-number option or the variables changed.
     void TexteErneuern() const;
 
+    // A pass resolving many texts: within its lifetime "<TIME>" and "<DATE>" show the time the
+    // clock gave for the first text that needed it, so the clock and the locale's formatting
+    // are asked once per pass and not once per text. Passes nest.
+    class TDurchgang {
+    public:
+        explicit TDurchgang(const TDokument& d);
+        ~TDurchgang();
+        TDurchgang(const TDurchgang&) = delete;
+        TDurchgang& operator=(const TDurchgang&) = delete;
+
+    private:
+        const TDokument& d_;
+    };
+
 private:
+    // "<TIME>" and "<DATE>" as shown.
+    struct TZeitTexte {
+        QString zeit, datum;
+    };
+    TZeitTexte ZeitTexte() const;
+    mutable std::optional<TZeitTexte> zeitImDurchgang_;
+    mutable int durchgaenge_ = 0;
     void Verbinden(TEditor& seite);
     void IndexErneuern() const;
     // Page index by editor, so that resolving a text does not search the pages.

@@ -302,6 +302,7 @@ QByteArray BibliothekBytes(const TEditor& seite) {
 // ---- parsing ----------------------------------------------------------------------------
 
 int32_t LeseDokument(const QByteArray& bytes, TDokument& frisch, TRueckfragen& rueckfragen) {
+    const TDokument::TDurchgang durchgang(frisch);
     TAufzeichnung antworten(rueckfragen);
     bool optionGeaendert = false;
     int32_t version = LeseDokumentEinmal(bytes, frisch, antworten, optionGeaendert);
@@ -316,6 +317,7 @@ int32_t LeseDokument(const QByteArray& bytes, TDokument& frisch, TRueckfragen& r
 }
 
 int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& rueckfragen) {
+    const TDokument::TDurchgang durchgang(d);
     const TSicherung sicherung(d);
     try {
         TAufzeichnung antworten(rueckfragen);
@@ -341,6 +343,7 @@ int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& ruec
 }
 
 int32_t LeseFormblatt(const QByteArray& bytes, TDokument& d, TRueckfragen& rueckfragen) {
+    const TDokument::TDurchgang durchgang(d);
     TEditor* seite = d.Aktiv();
     if (!seite) throw TReadError(QStringLiteral("there is no page to take the form"), 0);
     TByteReader r(bytes);

@@ -4,14 +4,13 @@
 #include "codec/Bmp.h"
 #include "codec/Gif.h"
 #include "codec/Jpeg.h"
+#include "codec/Png.h"
 #include "io/ExportMetafile.h"
 #include "surface/PainterSurface.h"
 #include "text/DokumentTexte.h"
 #include "text/ExportTexte.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <cmath>
 
@@ -42,17 +41,18 @@ QImage SchwarzWeiss(const QImage& rgb) {
     return sw;
 }
 
-QString Groesse(const TText3& text, QSize s) {
-    return Tr3(text).arg(s.width()).arg(s.height()).arg(kMaxExportPixel);
+bool BmpAtomarSchreiben(const QString& datei, const TRasterBild& bild) {
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!WriteBmp(bild, f)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
 }
 
-QByteArray PngBytes(const QImage& bild) {
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&puffer, "png");
-    writer.write(bild);
-    return bytes;
+QString Groesse(const TText3& text, QSize s) {
+    return Tr3(text).arg(s.width()).arg(s.height()).arg(kMaxExportPixel);
 }
 
 } // namespace
@@ -196,8 +196,8 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             return TExportFehler::Bild;
         }
         const bool sw = a.SchwarzWeiss && a.Format == TExportFormat::Bmp;
-        const QImage bild = BitmapZeichnen(seite, r.Ursprung, groesse.width(), sw, groesse.height(),
-                                           a.Dpi, a.Glatt);
+        QImage bild = BitmapZeichnen(seite, r.Ursprung, groesse.width(), sw, groesse.height(),
+                                     a.Dpi, a.Glatt);
         if (bild.isNull()) {
             fehler = Groesse(texte::kExportZuGross, groesse);
             return TExportFehler::Bild;
@@ -210,17 +210,19 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             rb.bitsPerPixel = sw ? 1 : 24;
             rb.pixelsPerMeterX = bild.dotsPerMeterX();
             rb.pixelsPerMeterY = bild.dotsPerMeterY();
-            bytes = EncodeBmp(rb);
-            break;
+            // Row by row into the file: a large picture is not held a second time as bytes.
+            if (BmpAtomarSchreiben(a.Datei, rb)) return TExportFehler::Keiner;
+            fehler = Tr3(texte::kDateiNichtGeschrieben).arg(name);
+            return TExportFehler::Schreiben;
         }
         case TExportFormat::Jpg:
             bytes = EncodeJpeg(bild, 90, codecFehler);
             break;
         case TExportFormat::Gif:
-            bytes = EncodeGif(bild, codecFehler);
+            bytes = EncodeGif(std::move(bild), codecFehler);
             break;
         case TExportFormat::Png:
-            bytes = PngBytes(bild);
+            bytes = EncodePng(bild);
             break;
         case TExportFormat::Emf:
             break;

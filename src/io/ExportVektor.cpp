@@ -2,9 +2,12 @@
 #include "io/ExportVektor.h"
 
 #include "io/Export.h"
+#include "io/PdfGliederung.h"
+#include "lists/core/Verbindungslisten.h"
 #include "surface/PainterSurface.h"
 #include "text/DokumentTexte.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
@@ -18,6 +21,8 @@ namespace {
 
 // Fine enough that pen widths and outlines keep their shape; PDF coordinates are exact anyway.
 constexpr int kPdfDpi = 1200;
+// PDF points per page unit (0.1 mm).
+constexpr double kPunkteJeEinheit = 72.0 / 254.0;
 // One SVG user unit per page unit.
 constexpr int kSvgDpi = 254;
 
@@ -26,8 +31,13 @@ QPageSize SeitenGroesse(const TEditor& seite) {
                      QPageSize::ExactMatch);
 }
 
-void SeiteZeichnen(TEditor& seite, QPainter& painter, double dpi) {
+// PDF hatch lines as far apart as a screen of this many dots per inch shows them. (The SVG
+// generator clips nothing, so there hatches stay Qt's patterns, which viewers show as a tint.)
+constexpr double kMusterDpi = 96;
+
+void SeiteZeichnen(TEditor& seite, QPainter& painter, double dpi, double musterSkala = 1) {
     TPainterSurface surface(painter);
+    surface.SetzeMusterSkala(musterSkala);
     const double skala = dpi / 254;
     DruckZeichnen(seite, surface, {0, 0}, {0, 0}, skala, skala);
 }
@@ -36,39 +46,62 @@ QString NichtGeschrieben(const QString& datei) {
     return Tr3(texte::kDateiNichtGeschrieben).arg(QDir::toNativeSeparators(datei));
 }
 
+QRectF InPunkten(const TRechteckF& r) {
+    return QRectF(QPointF(r.x1, r.y1) * kPunkteJeEinheit, QPointF(r.x2, r.y2) * kPunkteJeEinheit);
+}
+
+// An outline entry for every exported page, and every link text whose target lies on another
+// exported page as a link to the target's place.
+TPdfGliederung Gliederung(const TDokument& d, const std::vector<int>& seiten) {
+    TPdfGliederung g;
+    std::vector<int> pdfSeite(d.Seiten.size(), -1);
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        pdfSeite[size_t(seiten[i])] = int(i);
+        const QString name = Tabbeschriftung(d, seiten[i]);
+        g.seitenNamen << (name.isEmpty() ? QString::number(seiten[i] + 1) : name);
+    }
+    for (const TLink& l : Links(d)) {
+        if (!l.ziel || l.zielSeite == l.seite) continue;
+        const int von = pdfSeite[size_t(l.seite)], nach = pdfSeite[size_t(l.zielSeite)];
+        if (von < 0 || nach < 0) continue;
+        g.verweise.push_back(
+            {von, InPunkten(l.text->GetBounds()), nach, InPunkten(l.ziel->GetBounds()).topLeft()});
+    }
+    return g;
+}
+
+// Every page drawn into PDF bytes; empty when the writer cannot start.
+QByteArray PdfSeiten(TDokument& d, const std::vector<int>& seiten) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
+    pdf.setResolution(kPdfDpi);
+    pdf.setCreator(QStringLiteral("Torvi"));
+    pdf.setTitle(QFileInfo(d.DokumentName).completeBaseName());
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(SeitenGroesse(*d.Seiten[size_t(seiten.front())]));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return {};
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        TEditor& seite = *d.Seiten[size_t(seiten[i])];
+        if (i > 0) {
+            pdf.setPageSize(SeitenGroesse(seite));
+            pdf.newPage();
+        }
+        SeiteZeichnen(seite, painter, kPdfDpi, kPdfDpi / kMusterDpi);
+    }
+    painter.end();
+    return bytes;
+}
+
 } // namespace
 
 bool PdfExportieren(TDokument& d, const std::vector<int>& seiten, const QString& datei,
                     QString& fehler) {
-    QSaveFile f(datei);
-    if (seiten.empty() || !f.open(QIODevice::WriteOnly)) {
-        fehler = NichtGeschrieben(datei);
-        return false;
-    }
-    {
-        QPdfWriter pdf(&f);
-        pdf.setResolution(kPdfDpi);
-        pdf.setCreator(QStringLiteral("Torvi"));
-        pdf.setTitle(QFileInfo(d.DokumentName).completeBaseName());
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(SeitenGroesse(*d.Seiten[size_t(seiten.front())]));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            f.cancelWriting();
-            fehler = NichtGeschrieben(datei);
-            return false;
-        }
-        for (size_t i = 0; i < seiten.size(); ++i) {
-            TEditor& seite = *d.Seiten[size_t(seiten[i])];
-            if (i > 0) {
-                pdf.setPageSize(SeitenGroesse(seite));
-                pdf.newPage();
-            }
-            SeiteZeichnen(seite, painter, kPdfDpi);
-        }
-        painter.end();
-    }
-    if (!f.commit()) {
+    const QByteArray pdf = seiten.empty() ? QByteArray() : PdfSeiten(d, seiten);
+    const QByteArray gegliedert = pdf.isEmpty() ? pdf : PdfGliedern(pdf, Gliederung(d, seiten));
+    if (gegliedert.isEmpty() || !DateiAtomarSchreiben(datei, gegliedert)) {
         fehler = NichtGeschrieben(datei);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace torvi {
 
@@ -56,6 +57,64 @@ std::optional<QRectF> TPainterSurface::DeviceBounds() const {
     return zurueck.mapRect(QRectF(0, 0, device->width(), device->height()));
 }
 
+bool TPainterSurface::MusterSkaliert(const QBrush& b) const {
+    return musterSkala_ != 1 && b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush;
+}
+
+// The PDF engine lays hatch patterns out in device pixels whatever the brush's or the
+// painter's transform, so the hatch is drawn as lines clipped to the area: the lines of an
+// 8-pixel pattern, musterSkala_ times as far apart and as wide, on a grid fixed to the device
+// origin so that neighbouring areas' hatches meet.
+void TPainterSurface::MusterFuellen(const QPainterPath& device, const QBrush& b) {
+    struct TRichtung {
+        bool waagrecht, senkrecht, fallend, steigend;
+    };
+    static const std::map<Qt::BrushStyle, TRichtung> kRichtungen = {
+        {Qt::HorPattern, {true, false, false, false}},
+        {Qt::VerPattern, {false, true, false, false}},
+        {Qt::FDiagPattern, {false, false, true, false}},
+        {Qt::BDiagPattern, {false, false, false, true}},
+        {Qt::CrossPattern, {true, true, false, false}},
+        {Qt::DiagCrossPattern, {false, false, true, true}},
+    };
+    const auto r = kRichtungen.find(b.style());
+    if (r == kRichtungen.end()) return;
+    const double schritt = 8 * musterSkala_;
+    const QRectF f = device.boundingRect();
+    const auto von = [&](double v) { return std::floor(v / schritt) * schritt; };
+    painter_->save();
+    painter_->setClipPath(device, Qt::IntersectClip);
+    painter_->setBrush(Qt::NoBrush);
+    QPainterPath linien, diagonalen;
+    if (r->second.waagrecht)
+        for (double y = von(f.top()); y <= f.bottom(); y += schritt) {
+            linien.moveTo(f.left(), y);
+            linien.lineTo(f.right(), y);
+        }
+    if (r->second.senkrecht)
+        for (double x = von(f.left()); x <= f.right(); x += schritt) {
+            linien.moveTo(x, f.top());
+            linien.lineTo(x, f.bottom());
+        }
+    // Diagonals x - y = c (falling to the right on a y-down device) and x + y = c.
+    if (r->second.fallend)
+        for (double c = von(f.left() - f.bottom()); c <= f.right() - f.top(); c += schritt) {
+            diagonalen.moveTo(f.top() + c, f.top());
+            diagonalen.lineTo(f.bottom() + c, f.bottom());
+        }
+    if (r->second.steigend)
+        for (double c = von(f.left() + f.top()); c <= f.right() + f.bottom(); c += schritt) {
+            diagonalen.moveTo(c - f.top(), f.top());
+            diagonalen.lineTo(c - f.bottom(), f.bottom());
+        }
+    painter_->setPen(QPen(b.color(), musterSkala_, Qt::SolidLine, Qt::FlatCap));
+    painter_->drawPath(linien);
+    // A pattern's diagonal covers one pixel of each row: as thin across as that.
+    painter_->setPen(QPen(b.color(), musterSkala_ / std::sqrt(2.0), Qt::SolidLine, Qt::FlatCap));
+    painter_->drawPath(diagonalen);
+    painter_->restore();
+}
+
 void TPainterSurface::Prepare(bool stroke, bool fill) {
     painter_->setRenderHint(QPainter::Antialiasing, glatt_);
     painter_->setPen(stroke ? ToQPen(Pen(), DevicePenWidth()) : QPen(Qt::NoPen));
@@ -81,12 +140,24 @@ void TPainterSurface::DoPolyline(const QPolygonF& device) {
 
 void TPainterSurface::DoPath(const QPainterPath& device, bool stroke, bool fill) {
     Prepare(stroke, fill);
+    if (fill && MusterSkaliert(painter_->brush())) {
+        MusterFuellen(device, painter_->brush());
+        if (!stroke) return;
+        painter_->setBrush(Qt::NoBrush);
+    }
     painter_->drawPath(device);
 }
 
 void TPainterSurface::DoFillRect(const QRectF& device, const TBrush& b) {
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_->fillRect(device, ToQBrush(b));
+    const QBrush brush = ToQBrush(b);
+    if (MusterSkaliert(brush)) {
+        QPainterPath p;
+        p.addRect(device);
+        MusterFuellen(p, brush);
+        return;
+    }
+    painter_->fillRect(device, brush);
 }
 
 void TPainterSurface::DoFillAntiAliased(const QPainterPath& device, TFarbe color) {

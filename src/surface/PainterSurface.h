@@ -22,6 +22,9 @@ public:
     QPainter& Painter() { return *painter_; }
     // Smooth (anti-aliased) lines and fills, for pictures meant for screens; off by default.
     void SetzeGlatt(bool glatt) { glatt_ = glatt; }
+    // Hatch patterns are laid out in device pixels; a device of many dots per inch (a PDF)
+    // scales them by this so that their lines stay as far apart as on a screen.
+    void SetzeMusterSkala(double skala) { musterSkala_ = skala; }
 
 protected:
     void DoLine(QPointF a, QPointF b) override;
@@ -34,10 +37,13 @@ protected:
 
 private:
     void Prepare(bool stroke, bool fill);
+    bool MusterSkaliert(const QBrush& b) const;
+    void MusterFuellen(const QPainterPath& device, const QBrush& b);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;
     bool glatt_ = false;
+    double musterSkala_ = 1;
 };
 
 QPen ToQPen(const TPen& pen, double deviceWidth);

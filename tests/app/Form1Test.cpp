@@ -13,6 +13,7 @@
 #include "io/ProgrammOrdner.h"
 #include "text/Sprache.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -102,6 +103,28 @@ private slots:
         SetzeProgrammOrdner(ordner_.path());
     }
     void cleanup() { SetSprache(0); }
+
+    // The export folder follows a written export only; a failed write is reported and the
+    // next save dialog starts where the last good export went.
+    void ExportOrdnerNurNachGelungenemSchreiben() {
+        auto f = Fenster();
+        EineLinie(*f->Dokument().Aktiv());
+        QVERIFY(QDir(ordner_.path()).mkpath(QStringLiteral("bilder")));
+        TExportAuftrag a;
+        a.Dpi = 72;
+        skript_.exporte = {a, a, a};
+        skript_.dateien = {Pfad("bilder/a.gif"), Pfad("fehlt/b.gif"), QString()};
+        for (int i = 0; i < 3; ++i) f->BildExport();
+        QVERIFY(QFile::exists(Pfad("bilder/a.gif")));
+        QVERIFY(!QFileInfo::exists(Pfad("fehlt")));
+        QCOMPARE(skript_.speicherOrdner.size(), 3);
+        const QString bilder = QFileInfo(Pfad("bilder/a.gif")).absolutePath();
+        QCOMPARE(skript_.speicherOrdner[1], bilder);
+        QCOMPARE(skript_.speicherOrdner[2], bilder);
+        QCOMPARE(skript_.gesagt.size(), 1);
+        QVERIFY2(skript_.gesagt[0].contains(QStringLiteral("b.gif")),
+                 qPrintable(skript_.gesagt[0]));
+    }
 
     void StartInJederSprache_data() {
         QTest::addColumn<int>("sprache");

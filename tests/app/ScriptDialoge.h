@@ -3,6 +3,7 @@
 
 #include "app/FensterDialoge.h"
 #include "dialogs/BlattEinrichtenDlg.h"
+#include "io/Export.h"
 
 #include <QStringList>
 #include <deque>
@@ -18,10 +19,12 @@ struct TSkript {
     std::deque<std::optional<int>> positionen;
     std::deque<std::optional<TBlattMasse>> masse;
     std::deque<std::optional<TFensterDialoge::TAutoSaveWahl>> autoSave;
+    std::deque<std::optional<TExportAuftrag>> exporte;
     // Fills in the defaults dialog as a user would; true for OK. None: cancelled.
     std::function<bool(TVorgabenDlg&)> vorgaben;
-    QStringList gesagt;   // every message and question, in order
-    int dateiDialoge = 0; // open and save dialogs shown
+    QStringList gesagt;         // every message and question, in order
+    int dateiDialoge = 0;       // open and save dialogs shown
+    QStringList speicherOrdner; // the folder each save dialog started in
 };
 
 class TScriptDialoge : public TFensterDialoge {
@@ -45,8 +48,9 @@ public:
         ++s_.dateiDialoge;
         return Nimm(s_.dateien, QString());
     }
-    QString DateiZumSpeichern(const QString&, const QString&, const QString&) override {
+    QString DateiZumSpeichern(const QString&, const QString& ordner, const QString&) override {
         ++s_.dateiDialoge;
+        s_.speicherOrdner << ordner;
         return Nimm(s_.dateien, QString());
     }
     std::optional<int> BlattPosition(int, int) override {
@@ -54,6 +58,9 @@ public:
     }
     std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse&) override {
         return Nimm(s_.masse, std::optional<TBlattMasse>());
+    }
+    std::optional<TExportAuftrag> ExportWahl(double, double) override {
+        return Nimm(s_.exporte, std::optional<TExportAuftrag>());
     }
     bool VorgabenZeigen(TVorgabenDlg& dlg) override { return s_.vorgaben && s_.vorgaben(dlg); }
     std::optional<TAutoSaveWahl> AutoSpeichernWahl(bool, int) override {

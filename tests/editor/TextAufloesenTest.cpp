@@ -104,6 +104,29 @@ TEST_F(TextAufloesen, PageIndexFollowsRemovedPages) {
     EXPECT_EQ(d.TextAufloesen("<PAGENO>", aufbau, false), "2");
 }
 
+TEST_F(TextAufloesen, APassAsksTheClockOnceAndOnlyForTimeOrDate) {
+    int fragen = 0;
+    int sekunde = 0;
+    d.Uhr = [&] {
+        ++fragen;
+        return QDateTime(QDate(2024, 3, 5), QTime(14, 7, sekunde++));
+    };
+    const TEditor* seite = d.Seiten[0].get();
+    d.TextAufloesen("<PAGENO> <projekt>", seite, false);
+    EXPECT_EQ(fragen, 0);
+    QString erste;
+    {
+        const TDokument::TDurchgang durchgang(d);
+        erste = d.TextAufloesen("<TIME>", seite, false);
+        const TDokument::TDurchgang innen(d);
+        EXPECT_EQ(d.TextAufloesen("<time> <DATE>", seite, false).left(erste.size()), erste);
+    }
+    EXPECT_EQ(fragen, 1);
+    // Outside a pass every text takes the clock anew.
+    EXPECT_NE(d.TextAufloesen("<TIME>", seite, false), erste);
+    EXPECT_EQ(fragen, 2);
+}
+
 TEST(UserVariablen, UniqueWithoutCaseSortedAndMergedWithOneQuestion) {
     TUserVariablen v;
     TAntworten a;

@@ -1,7 +1,7 @@
 // Page rendering for export: bounds and the 4 mm border, the dialog's size arithmetic, the
 // picture as a pixel-exact cut-out of the editor's own painting (selected elements included,
-// left as they were), every format decoded again, and refused or failed writes that leave no
-// file behind.
+// left as they were), every format decoded again, refused or failed writes that leave no file
+// behind, and the PDF's outline and links between pages.
 #include "io/Export.h"
 
 #include "io/ExportMetafile.h"
@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 using namespace torvi;
 
@@ -268,6 +271,12 @@ TEST_F(ExportSeite, RefusedAndFailedExportsLeaveNoFileAndKeepAnOldOne) {
          Datei("fehlt/bild.png"),
          false,
          TExportFehler::Schreiben},
+        {"BMP, written row by row, into a folder that is gone",
+         TExportFormat::Bmp,
+         {100, 100},
+         Datei("fehlt/bild.bmp"),
+         false,
+         TExportFehler::Schreiben},
     };
     qsizetype alteDateien = 0;
     for (const Fall& f : faelle) {
@@ -330,12 +339,16 @@ TEST_F(ExportSeite, PdfHasAPagePerPageAtItsSizeAndSvgThePage) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-                  bytes.count("/Type /Page "),
-              2);
+    QPDF gelesen;
+    gelesen.processMemoryFile("dok.pdf", bytes.constData(), size_t(bytes.size()));
+    std::vector<std::pair<double, double>> groessen;
+    for (QPDFPageObjectHelper& s : QPDFPageDocumentHelper(gelesen).getAllPages()) {
+        const QPDFObjectHandle::Rectangle r =
+            s.getObjectHandle().getKey("/MediaBox").getArrayAsRectangle();
+        groessen.emplace_back(r.urx - r.llx, r.ury - r.lly);
+    }
     // Sizes in whole points: 297 x 210 mm and 210 x 297 mm.
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 842.000000 595.000000]"));
-    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595.000000 842.000000]"));
+    EXPECT_EQ(groessen, (std::vector<std::pair<double, double>>{{842, 595}, {595, 842}}));
 
     ASSERT_TRUE(SvgExportieren(a, Datei("seite.svg"), fehler)) << fehler.toStdString();
     QFile svg(Datei("seite.svg"));
@@ -346,4 +359,71 @@ TEST_F(ExportSeite, PdfHasAPagePerPageAtItsSizeAndSvgThePage) {
 
     EXPECT_FALSE(PdfExportieren(d, {0}, Datei("fehlt/dok.pdf"), fehler));
     EXPECT_FALSE(QFile::exists(Datei("fehlt/dok.pdf")));
+}
+
+namespace {
+
+// A link text, or a target with ziel empty.
+std::unique_ptr<TText> Verweis(const QString& text, TPunkt at, const QString& ziel) {
+    auto t = test::Beschriftung(text, at);
+    t->IstLinkZiel = ziel.isEmpty();
+    t->LinkZiel = ziel;
+    return t;
+}
+
+std::vector<QPDFObjectHandle> PdfSeiten(QPDF& pdf) {
+    std::vector<QPDFObjectHandle> seiten;
+    for (QPDFPageObjectHelper& s : QPDFPageDocumentHelper(pdf).getAllPages())
+        seiten.push_back(s.getObjectHandle());
+    return seiten;
+}
+
+} // namespace
+
+TEST_F(ExportSeite, PdfOutlineNamesThePagesAndLinksLeadToOtherPages) {
+    TDokument d;
+    d.BlaetterNumerieren = true;
+    TEditor& a = d.NeuesBlatt("Stromlauf");
+    a.Elemente.push_back(Verweis("weiter", {1000, 500}, "Klemme"));
+    a.Elemente.push_back(Verweis("hier", {1000, 900}, "Hier"));
+    a.Elemente.push_back(Verweis("Hier", {3000, 900}, {}));
+    a.Elemente.push_back(Verweis("nirgends", {1000, 1300}, "Fehlt"));
+    a.Elemente.push_back(Verweis("zur dritten", {1000, 1700}, "Drei"));
+    TEditor& b = d.NeuesBlatt("Klemmen");
+    b.Elemente.push_back(Verweis("Klemme", {2000, 1500}, {}));
+    d.NeuesBlatt("Aufbau").Elemente.push_back(Verweis("Drei", {100, 100}, {}));
+    QString fehler;
+    // The third page is not exported: a link to it has nowhere to go.
+    ASSERT_TRUE(PdfExportieren(d, {0, 1}, Datei("links.pdf"), fehler)) << fehler.toStdString();
+
+    QPDF pdf;
+    pdf.processFile(Datei("links.pdf").toLocal8Bit().constData());
+    std::vector<QPDFObjectHandle> seiten = PdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 2u);
+    QPDFOutlineDocumentHelper gliederung(pdf);
+    std::vector<std::string> titel;
+    for (QPDFOutlineObjectHelper& e : gliederung.getTopLevelOutlines()) {
+        titel.push_back(e.getTitle());
+        EXPECT_EQ(e.getDest().getArrayItem(0).getObjGen(), seiten[titel.size() - 1].getObjGen());
+    }
+    EXPECT_EQ(titel, (std::vector<std::string>{"1: Stromlauf", "2: Klemmen"}));
+
+    EXPECT_EQ(seiten[1].getKey("/Annots").getArrayNItems(), 0);
+    QPDFObjectHandle annots = seiten[0].getKey("/Annots");
+    ASSERT_TRUE(annots.isArray());
+    ASSERT_EQ(annots.getArrayNItems(), 1);
+    QPDFObjectHandle link = annots.getArrayItem(0);
+    EXPECT_EQ(link.getKey("/Subtype").getName(), "/Link");
+    const double oben = seiten[0].getKey("/MediaBox").getArrayAsRectangle().ury;
+    const double punkte = 72.0 / 254;
+    const TRechteckF quelle = a.Elemente[0]->GetBounds();
+    const QPDFObjectHandle::Rectangle r = link.getKey("/Rect").getArrayAsRectangle();
+    EXPECT_NEAR(r.llx, quelle.x1 * punkte, 0.01);
+    EXPECT_NEAR(r.urx, quelle.x2 * punkte, 0.01);
+    EXPECT_NEAR(r.ury, oben - quelle.y1 * punkte, 0.01);
+    EXPECT_NEAR(r.lly, oben - quelle.y2 * punkte, 0.01);
+    QPDFObjectHandle ziel = link.getKey("/Dest");
+    EXPECT_EQ(ziel.getArrayItem(0).getObjGen(), seiten[1].getObjGen());
+    EXPECT_NEAR(ziel.getArrayItem(2).getNumericValue(), b.Elemente[0]->GetBounds().x1 * punkte,
+                0.01);
 }

@@ -101,6 +101,41 @@ TEST(Surface, HatchedBrushLeavesGapsSolidDoesNot) {
     }
 }
 
+// A scaled hatch (as a PDF gets it) is the pattern drawn as lines: as dense as the 8-pixel
+// pattern at scale 1, in the pattern's directions, and inside the filled area only.
+TEST(Surface, ScaledHatchesKeepDensityAndDirection) {
+    const auto gefuellt = [](TBrushStyle style, double skala, int seite, QRectF flaeche) {
+        QImage image(seite, seite, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TPainterSurface s(&image);
+            s.SetzeMusterSkala(skala);
+            s.FillRect(flaeche, {0x000000, style});
+        }
+        return image;
+    };
+    const auto anteil = [](const QImage& image) {
+        int schwarz = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                schwarz += image.pixel(x, y) != qRgb(255, 255, 255);
+        return double(schwarz) / (image.width() * image.height());
+    };
+    for (TBrushStyle style :
+         {TBrushStyle::Horizontal, TBrushStyle::Vertical, TBrushStyle::FDiagonal,
+          TBrushStyle::BDiagonal, TBrushStyle::Cross, TBrushStyle::DiagCross}) {
+        SCOPED_TRACE(int(style));
+        const QImage muster = gefuellt(style, 1, 64, QRectF(0, 0, 64, 64));
+        const QImage linien = gefuellt(style, 4, 256, QRectF(0, 0, 256, 256));
+        EXPECT_NEAR(anteil(linien), anteil(muster), 0.2 * anteil(muster));
+    }
+    const QImage waagrecht = gefuellt(TBrushStyle::Horizontal, 4, 256, QRectF(0, 0, 256, 256));
+    for (int y = 0; y < 256; ++y) EXPECT_EQ(waagrecht.pixel(0, y), waagrecht.pixel(200, y));
+    const QImage innen = gefuellt(TBrushStyle::Cross, 4, 256, QRectF(64, 64, 64, 64));
+    EXPECT_EQ(anteil(innen.copy(0, 0, 256, 60)), 0);
+    EXPECT_GT(anteil(innen.copy(64, 64, 64, 64)), 0.1);
+}
+
 TEST(Surface, ImagesGoOntoTheirParallelogram) {
     TRecordingSurface s;
     s.SetMapping({2, 2, 0, 0});

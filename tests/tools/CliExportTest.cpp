@@ -1,8 +1,9 @@
 // "torvi-cli export": every format from a document with every element kind, the same pixels as
 // the library's export, exit codes 1 for wrong arguments and 2 for unreadable input or an
-// unwritable output, and never a partial file.
+// unwritable output, and never a partial file; render's PNG with the page's very pixels.
 #include "../io/DateiFixture.h"
 #include "CliAufruf.h"
+#include "Rendern.h"
 #include "io/Export.h"
 #include "support/AlleArten.h"
 
@@ -80,6 +81,24 @@ TEST_F(CliExport, PicturesAreTheLibrarysExportPixelForPixel) {
         for (int x = 0; x < ist.width(); ++x)
             anders += (ist.pixel(x, y) & 0xFFFFFF) != (soll.pixel(x, y) & 0xFFFFFF);
     EXPECT_EQ(anders, 0);
+}
+
+TEST_F(CliExport, RenderKeepsEveryPixelInItsSmallerPngAndSmoothsOnlyWhenAsked) {
+    TEditor& seite = *d.Seiten[0];
+    for (const bool glatt : {false, true}) {
+        SCOPED_TRACE(glatt ? "smooth" : "plain");
+        QStringList args{"render", Pfad("plan.trv"), "--dpi", "100", "-o", Pfad("r.png")};
+        if (glatt) args << "--smooth";
+        ASSERT_EQ(Cli(args).code, 0);
+        const QImage soll = cli::SeiteRendern(seite, 100, glatt);
+        QImage ist(Pfad("r.png"));
+        if (!glatt) {
+            EXPECT_LE(ist.depth(), 8) << "a page of few colours goes out as a palette";
+        }
+        EXPECT_EQ(ist.convertToFormat(QImage::Format_RGB32), soll);
+        EXPECT_EQ(ist.dotsPerMeterX(), soll.dotsPerMeterX());
+    }
+    EXPECT_NE(cli::SeiteRendern(seite, 100, true), cli::SeiteRendern(seite, 100, false));
 }
 
 TEST_F(CliExport, WrongArgumentsAndFailuresEndWithTheirCodeAndLeaveNoFile) {

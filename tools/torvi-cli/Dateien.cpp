@@ -4,17 +4,18 @@
 #include "Ausgabe.h"
 #include "ElementJson.h"
 #include "Rendern.h"
+#include "codec/Png.h"
 #include "editor/Dokument.h"
 #include "elements/Bauteil.h"
 #include "elements/Gruppe.h"
 #include "io/Datei.h"
+#include "io/Export.h"
 #include "text/DokumentTexte.h"
 
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <array>
 #include <cstdio>
 
@@ -258,7 +259,7 @@ int Render(const TDateiOptionen& o) {
                 .arg(d.Seiten.size()));
         return kUsage;
     }
-    const QImage bild = SeiteRendern(*d.Seiten[size_t(index)], o.dpi);
+    const QImage bild = SeiteRendern(*d.Seiten[size_t(index)], o.dpi, o.glatt);
     if (bild.isNull()) {
         const TEditor& s = *d.Seiten[size_t(index)];
         Err(QStringLiteral("%1: page %2 would be %3 x %4 pixels at %5 dpi, more than the %6 "
@@ -271,8 +272,8 @@ int Render(const TDateiOptionen& o) {
                 .arg(kMaxBildpunkte));
         return kFehler;
     }
-    QSaveFile datei(o.output);
-    if (!datei.open(QIODevice::WriteOnly) || !bild.save(&datei, "PNG") || !datei.commit()) {
+    const QByteArray png = EncodePng(bild);
+    if (png.isEmpty() || !DateiAtomarSchreiben(o.output, png)) {
         Err(NichtGeschrieben(o.output));
         return kFehler;
     }

@@ -15,6 +15,7 @@ struct TDateiOptionen {
     double dpi = 150;
     int page = 0; // from 1; 0 for the active page
     bool json = false;
+    bool glatt = false; // --smooth
     QStringList positional;
 };
 

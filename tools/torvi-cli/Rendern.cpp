@@ -7,7 +7,7 @@
 
 namespace torvi::cli {
 
-QImage SeiteRendern(TEditor& seite, double dpi) {
+QImage SeiteRendern(TEditor& seite, double dpi, bool glatt) {
     seite.SetzeZoom(dpi / 254.0); // pixels per 0.1 mm
     if (qint64(seite.PixelBreite()) * seite.PixelHoehe() > kMaxBildpunkte) return {};
     QImage bild(std::max(1, seite.PixelBreite()), std::max(1, seite.PixelHoehe()),
@@ -16,11 +16,15 @@ QImage SeiteRendern(TEditor& seite, double dpi) {
     bild.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
     bild.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     TPainterSurface surface(&bild);
+    surface.SetzeGlatt(glatt);
+    const bool textGlatt = Shared().TextAntiAliasing;
+    Shared().TextAntiAliasing = glatt;
     TMalOptionen m;
     m.Raster = false;
     m.Hilfen = false;
     m.Hintergrund = Rgb(255, 255, 255);
     seite.Paint(surface, m);
+    Shared().TextAntiAliasing = textGlatt;
     return bild;
 }
 

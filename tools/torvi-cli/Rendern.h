@@ -13,7 +13,7 @@ namespace torvi::cli {
 constexpr qint64 kMaxBildpunkte = qint64(1) << 28;
 
 // The page at dpi (its zoom is set to match); a null picture when the page is too large for
-// one at that resolution.
-QImage SeiteRendern(TEditor& seite, double dpi);
+// one at that resolution. `glatt` smooths lines and texts, for pictures meant for screens.
+QImage SeiteRendern(TEditor& seite, double dpi, bool glatt = false);
 
 } // namespace torvi::cli

@@ -61,6 +61,8 @@ TOptions ParseOptions(const QStringList& args) {
                 o.error = QStringLiteral("--page must be a page number from 1");
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--smooth") {
+            o.glatt = true;
         } else if (a.startsWith('-')) {
             o.error = QStringLiteral("unknown option %1").arg(a);
         } else {
@@ -106,7 +108,7 @@ int RunFileCommand(const QStringList& args, const char* usage, int files, bool n
 
 constexpr const char* kInfoUsage = "info FILE [--json]";
 constexpr const char* kResaveUsage = "resave IN OUT";
-constexpr const char* kRenderUsage = "render IN [--page N] [--dpi D] -o OUT.png";
+constexpr const char* kRenderUsage = "render IN [--page N] [--dpi D] [--smooth] -o OUT.png";
 
 const std::vector<TCommand>& Commands();
 
@@ -120,7 +122,7 @@ int RunHelp(const QStringList&) {
                 "  --page N   page number from 1 (default: the active page)\n"
                 "  --all      export: every page into one PDF\n"
                 "  --mono     export: a black-and-white BMP\n"
-                "  --smooth   export: anti-aliased lines and texts, for screens\n"
+                "  --smooth   export and render: anti-aliased lines and texts, for screens\n"
                 "\nexit status: 0 done, 1 usage error, 2 a file cannot be read, is damaged or\n"
                 "cannot be written\n",
                 static_cast<long long>(kMaxBildpunkte));
