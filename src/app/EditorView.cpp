@@ -4,9 +4,11 @@
 #include "app/WerkzeugCursor.h"
 #include "editor/werkzeuge/WerkzeugModus.h"
 
+#include <QDragMoveEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +26,8 @@ TEditorView::TEditorView(QWidget* parent) : QAbstractScrollArea(parent) {
     verticalScrollBar()->setSingleStep(kSchrittV);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setFrameShape(QFrame::NoFrame);
 }
 
@@ -268,6 +272,33 @@ void TEditorView::focusOutEvent(QFocusEvent* e) {
     if (!seite_ || e->reason() == Qt::PopupFocusReason) return;
     seite_->Modus().Abbrechen(*seite_);
     seite_->TasteGedrueckt = false;
+}
+
+void TEditorView::dragEnterEvent(QDragEnterEvent* e) {
+    if (seite_ && !AblegeTyp.isEmpty() && e->mimeData()->hasFormat(AblegeTyp))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TEditorView::dragMoveEvent(QDragMoveEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const QPointF pixel(p.x() + (seite_ ? seite_->ScrollPosH : 0),
+                        p.y() + (seite_ ? seite_->ScrollPosV : 0));
+    if (seite_ && !AblegeTyp.isEmpty() &&
+        seite_->ZiehenUeber(seite_->SeiteAusPixel(pixel), e->mimeData()->data(AblegeTyp),
+                            e->modifiers() & Qt::ShiftModifier))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void TEditorView::dropEvent(QDropEvent* e) {
+    // The drag's source finishes the drop (it knows where it ended); the page only takes it.
+    if (seite_ && seite_->AblegenLaeuft())
+        e->acceptProposedAction();
+    else
+        e->ignore();
 }
 
 void TEditorView::leaveEvent(QEvent* e) {

@@ -43,6 +43,8 @@ public:
     std::function<void(std::optional<TPunkt>, QPoint)> OnZeiger;
     // The colour around the page.
     QColor Umgebung = QColor(0x80, 0x80, 0x80);
+    // Drags carrying this type (a library component's element list) are dropped on the page.
+    QString AblegeTyp;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -55,6 +57,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     // A gesture whose release may never come (another window took the pointer) is dropped.
     void focusOutEvent(QFocusEvent* e) override;
 

@@ -7,6 +7,7 @@
 #include "dialogs/ExportDlg.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "dialogs/VorgabenDlg.h"
+#include "dialogs/WertDlg.h"
 #include "dialogs/WertEingabeDlg.h"
 
 #include "text/HauptfensterTexte.h"
@@ -108,6 +109,11 @@ public:
         return dlg.Frage(f.Titel, f.Min, f.Max, QLocale::c().toString(f.Vorgabe, 'g', 10));
     }
 
+    std::optional<QString> WertText(const QString& wert) override {
+        TWertDlg dlg(fenster_);
+        return dlg.Frage(wert);
+    }
+
 private:
     QWidget* fenster_;
     TMeldungsBoxen meldungen_;
@@ -131,6 +137,10 @@ bool TFensterDialoge::VorgabenZeigen(TVorgabenDlg&) {
 }
 
 std::optional<double> TFensterDialoge::WertEingabe(const TWertFrage&) {
+    return std::nullopt;
+}
+
+std::optional<QString> TFensterDialoge::WertText(const QString&) {
     return std::nullopt;
 }
 

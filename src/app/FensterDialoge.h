@@ -55,6 +55,9 @@ public:
     // The drawing tools' dialogs; none: the main window's own (text, text frame, picture,
     // special shapes).
     virtual TZeichenDialoge* Zeichnen() { return nullptr; }
+    // The value of a component dropped from the library, preset with `wert`; nullopt when
+    // cancelled. Without a dialog it cancels.
+    virtual std::optional<QString> WertText(const QString& wert);
 };
 
 // The real dialogs, parented to the main window.

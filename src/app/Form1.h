@@ -216,6 +216,13 @@ private:
     void AuswahlVerbinden();
     void AuswahlBlattVerbinden(TEditor& seite);
     void AuswahlBefehleAktualisieren();
+    // Undo, redo, the clipboard and drops onto the page (Form1Ablage.cpp).
+    void AblageVerbinden();
+    void AblageBlattVerbinden(TEditor& seite);
+    void AblageBibo();
+    void AblageBefehleAktualisieren();
+    // True when the event is a key swallowed while pasted elements are placed.
+    bool PlatzierungSchluckt(QEvent* e);
     void VerbindeBefehl(QAction* a, std::function<void()> tun);
     void VerbindeBlatt(TEditor& seite);
     void ZeichnenVerbinden();
@@ -301,6 +308,9 @@ private:
     bool biboFuellen_ = false;
     TStrichstaerkeDlg* strichDlg_ = nullptr; // owned by the window, kept for the run
     bool tabsSetzen_ = false;
+    // While the page menu is open from empty page space with not exactly one element
+    // selected, its first item stays off even when the commands are renewed meanwhile.
+    bool planErstesAus_ = false;
     bool ersteAnzeige_ = true;
     // One set of snap settings for every page; the drawing tools' dialogs.
     std::shared_ptr<TFangEinstellungen> fang_ = std::make_shared<TFangEinstellungen>();

@@ -74,7 +74,8 @@ void TForm1::AufAuswahl(const std::function<void(TEditor&)>& tun) {
 }
 
 void TForm1::AuswahlVerbinden() {
-    befehle_->BauePopup(QStringLiteral("Plan_Popup"), this);
+    if (QMenu* plan = befehle_->BauePopup(QStringLiteral("Plan_Popup"), this))
+        connect(plan, &QMenu::aboutToHide, this, [this] { planErstesAus_ = false; });
     befehle_->BauePopup(QStringLiteral("Knoten_Popup"), this);
     // Keys the window takes before the page or any other control: Tab would move the focus,
     // the arrows would scroll.
@@ -139,8 +140,8 @@ void TForm1::AuswahlBlattVerbinden(TEditor& seite) {
     seite.OnPlanMenue = [this](TEditor&, QPoint, bool erstesAn) {
         QMenu* m = befehle_->Menue(QStringLiteral("Plan_Popup"));
         if (!m) return;
+        planErstesAus_ = !erstesAn;
         BefehleAktualisieren();
-        if (!m->actions().isEmpty()) m->actions().front()->setEnabled(erstesAn);
         m->popup(QCursor::pos());
     };
 }

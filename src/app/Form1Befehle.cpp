@@ -129,6 +129,7 @@ void TForm1::Verbinden() {
         const auto ausfuehren = b.ausfuehren;
         VerbindeBefehl(a, [this, ausfuehren] { ausfuehren(*this); });
     }
+    AblageVerbinden();
     for (const char* name : kRasterPunkte) {
         QAction* a = befehle_->Aktion(QString::fromLatin1(name));
         if (!a) continue;
@@ -190,6 +191,7 @@ void TForm1::RasterMenueHaken() {
 }
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
+    if (PlatzierungSchluckt(e)) return true;
     if (o == formblattPanel_ && e->type() == QEvent::MouseButtonDblClick) {
         FormblattBearbeiten();
         return true;
@@ -217,6 +219,7 @@ void TForm1::BefehleAktualisieren() {
         a->setEnabled(s && !s->Elemente.empty());
     EigenschaftenFreigaben(s);
     AuswahlBefehleAktualisieren();
+    AblageBefehleAktualisieren();
 }
 
 void TForm1::OptionenAnzeigen() {

@@ -23,6 +23,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QColorDialog>
+#include <QToolButton>
 
 namespace torvi {
 
@@ -124,6 +125,15 @@ void TForm1::EigenschaftenVerbinden() {
     for (const TFensterBefehl& b : kEigenschaftsBefehle)
         if (QAction* act = befehle_->Aktion(QString::fromLatin1(b.name)))
             VerbindeBefehl(act, [this, tun = b.tun] { (this->*tun)(); });
+    // The status bar's default buttons open the same dialogs as the menu items.
+    const std::pair<const char*, void (TForm1::*)()> kVorgabeKnoepfe[] = {
+        {"SB_LineDefault", &TForm1::LinienVoreinstellung},
+        {"SB_FillDefault", &TForm1::FlaechenVoreinstellung}};
+    for (const auto& [name, tun] : kVorgabeKnoepfe)
+        if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name))) {
+            b->setEnabled(true);
+            connect(b, &QToolButton::clicked, this, [this, tun] { (this->*tun)(); });
+        }
 }
 
 void TForm1::EigenschaftenFreigaben(const TEditor* s) {
@@ -137,13 +147,20 @@ void TForm1::EigenschaftenFreigaben(const TEditor* s) {
             bauteile += el->Kind == ElementKind::Bauteil;
         }
     const std::pair<const char*, bool> regeln[] = {
-        {"Nachvornestellen1", markiert > 0},  {"Nachvornestellen2", markiert > 0},
-        {"Nachhintenstellen1", markiert > 0}, {"Nachhintenstellen2", markiert > 0},
-        {"Eigenschaften1", markiert > 0},     {"Einfrben1", markiert > 0},
-        {"Elementeeinfrben1", markiert > 0},  {"Strichstaerkeveraendern1", markiert > 0},
-        {"Gruppebilden1", markiert > 1},      {"Gruppebilden2", markiert > 1},
-        {"TB_Ausrichten", markiert > 1},      {"Gruppeauflsen1", gruppen > 0},
-        {"Gruppeauflsen2", gruppen > 0},      {"Bauteilauflsen1", markiert == 1 && bauteile == 1},
+        {"Nachvornestellen1", markiert > 0},
+        {"Nachvornestellen2", markiert > 0},
+        {"Nachhintenstellen1", markiert > 0},
+        {"Nachhintenstellen2", markiert > 0},
+        {"Eigenschaften1", markiert > 0 && !planErstesAus_},
+        {"Einfrben1", markiert > 0},
+        {"Elementeeinfrben1", markiert > 0},
+        {"Strichstaerkeveraendern1", markiert > 0},
+        {"Gruppebilden1", markiert > 1},
+        {"Gruppebilden2", markiert > 1},
+        {"TB_Ausrichten", markiert > 1},
+        {"Gruppeauflsen1", gruppen > 0},
+        {"Gruppeauflsen2", gruppen > 0},
+        {"Bauteilauflsen1", markiert == 1 && bauteile == 1},
     };
     for (const auto& [name, an] : regeln)
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setEnabled(an);
@@ -211,6 +228,7 @@ void TForm1::LinienVoreinstellung() {
     d.startEnd = w.start;
     d.endEnd = w.ende;
     d.arrowSize = w.pfeilGroesse;
+    VorgabeKnoepfeAnzeigen();
 }
 
 void TForm1::FlaechenVoreinstellung() {
@@ -227,6 +245,7 @@ void TForm1::FlaechenVoreinstellung() {
     d.fillStyle = probe.FillStyle;
     d.noLine = probe.NoLine;
     d.noFill = probe.NoFill;
+    VorgabeKnoepfeAnzeigen();
 }
 
 void TForm1::BeschriftungBefehl() {

@@ -67,6 +67,20 @@ QRect AufBildschirm(QRect r) {
     return r;
 }
 
+// The program's default fonts, one per kind the settings keep, in the settings' order.
+TTextDefaults& VorgabeSchrift(TSchriftArt art) {
+    static constexpr TTextDefaults TSharedState::*kSchriften[kSchriftArten] = {
+        &TSharedState::TextDefaults, &TSharedState::TextRectDefaults,
+        &TSharedState::ContactTextDefaults, &TSharedState::ValueTextDefaults,
+        &TSharedState::IdentifierTextDefaults};
+    return Shared().*kSchriften[int(art)];
+}
+
+void SchriftenAusEinstellungen(TEinstellungen& einst) {
+    for (int i = 0; i < kSchriftArten; ++i)
+        VorgabeSchrift(TSchriftArt(i)) = einst.Schrift(TSchriftArt(i));
+}
+
 } // namespace
 
 void TForm1::EinstellungenLaden() {
@@ -89,9 +103,7 @@ void TForm1::EinstellungenAnwenden() {
         a->setChecked(einst_.TextAntiAliasing);
     Shared().LineDefaults = einst_.Linie;
     Shared().ShapeDefaults = einst_.Flaeche;
-    Shared().TextDefaults = einst_.Schrift(TSchriftArt::Text);
-    Shared().TextRectDefaults = einst_.Schrift(TSchriftArt::TextRect);
-    Shared().ContactTextDefaults = einst_.Schrift(TSchriftArt::Kontakt);
+    SchriftenAusEinstellungen(einst_);
     dok_.DokumentOrdner = einst_.TRV_Verz;
     dok_.FormblattOrdner = einst_.Formblatt_Verz;
     exportOrdner_ = einst_.Export_Verz;
@@ -129,9 +141,8 @@ void TForm1::EinstellungenSammeln() {
     FangSichern();
     einst_.Linie = Shared().LineDefaults;
     einst_.Flaeche = Shared().ShapeDefaults;
-    einst_.Schrift(TSchriftArt::Text) = Shared().TextDefaults;
-    einst_.Schrift(TSchriftArt::TextRect) = Shared().TextRectDefaults;
-    einst_.Schrift(TSchriftArt::Kontakt) = Shared().ContactTextDefaults;
+    for (int i = 0; i < kSchriftArten; ++i)
+        einst_.Schrift(TSchriftArt(i)) = VorgabeSchrift(TSchriftArt(i));
     // Preset folders stay as they are in the settings; only remembered ones follow the work.
     if (einst_.VerzMerken) {
         if (!dok_.DokumentOrdner.isEmpty()) einst_.TRV_Verz = dok_.DokumentOrdner;
@@ -169,9 +180,7 @@ void TForm1::VorgabenBefehl() {
         exportOrdner_ = einst_.Export_Verz;
     }
     if (!einst_.FontMerken) {
-        Shared().TextDefaults = einst_.Schrift(TSchriftArt::Text);
-        Shared().TextRectDefaults = einst_.Schrift(TSchriftArt::TextRect);
-        Shared().ContactTextDefaults = einst_.Schrift(TSchriftArt::Kontakt);
+        SchriftenAusEinstellungen(einst_);
     }
     TIniDatei ini;
     ini.Laden(iniPfad_);

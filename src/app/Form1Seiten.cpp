@@ -57,6 +57,7 @@ void TForm1::VerbindeBlatt(TEditor& seite) {
     };
     AuswahlBlattVerbinden(seite);
     ZeichnenBlattVerbinden(seite);
+    AblageBlattVerbinden(seite);
 }
 
 void TForm1::BlattAktivieren(int index) {

@@ -20,21 +20,15 @@ namespace torvi {
 
 namespace {
 
-QByteArray Stand(const TEditor& e) {
-    TByteWriter w;
-    e.SchreibeElemente(w);
-    return w.Take();
-}
-
 // Runs op with the page's state taken first; the step is pushed only when the stored page
 // differs afterwards, so a command that found nothing to do leaves the history alone.
 // A drawing tool's own pre-snapshot, taken before this command, is kept for that tool.
 template <class F> bool EinSchritt(TEditor& e, F&& op) {
-    const QByteArray werkzeugVorab = std::exchange(e.Vorab, {});
-    const QByteArray vorher = Stand(e);
+    const TSeitenStand werkzeugVorab = std::exchange(e.Vorab, {});
+    const TSeitenStand vorher = e.SeitenStand();
     e.UndoVorab();
     op();
-    const bool geaendert = Stand(e) != vorher;
+    const bool geaendert = e.SeitenStand() != vorher;
     if (geaendert) e.UndoMerken();
     e.Vorab = werkzeugVorab;
     e.NeuMalen();

@@ -109,7 +109,8 @@ void TAuswahl::IndexPruefen() {
     const float zoom = seite_.Zoom();
     // Every change of the page repaints it (which drops the index) and nearly every one
     // pushes an undo step: either tells that the rectangles may be out of date.
-    const void* schritt = seite_.UndoListe.empty() ? nullptr : seite_.UndoListe.back().constData();
+    const void* schritt =
+        seite_.UndoListe.empty() ? nullptr : seite_.UndoListe.back().Stand.Daten.constData();
     const size_t schritte = seite_.UndoListe.size() + (seite_.RedoListe.size() << 16);
     if (indexGueltig_ && indexAnzahl_ == el.size() && indexDaten_ == el.data() &&
         indexZoom_ == zoom && indexSchritt_ == schritt && indexSchritte_ == schritte)
@@ -286,39 +287,30 @@ TPunkt Mitte(const TRechteckF& g) {
 }
 } // namespace
 
-void TAuswahl::Rotieren(double grad) {
+std::optional<TPunkt> TAuswahl::FestesZentrum() {
     const auto g = Grenzen();
-    if (Gesperrt() || !g) return;
+    if (Gesperrt() || !g) return std::nullopt;
+    // The centre stays fixed, so that repeated quarter turns and mirrors go about one point.
     if (!ZentrumFest) {
         DrehZentrum = AuswahlRasterPunkt(seite_, Mitte(*g));
         ZentrumFest = true;
     }
-    const TPunkt c = DrehZentrum;
+    return DrehZentrum;
+}
+
+void TAuswahl::Rotieren(double grad) {
+    const auto c = FestesZentrum();
+    if (!c) return;
     const double bogen = grad * kPi / 180;
-    // The centre stays fixed, so that repeated quarter turns go about the same point.
-    Umformen([&](TElement& e) { e.RotateAbout(c, bogen); }, true);
+    Umformen([&](TElement& e) { e.RotateAbout(*c, bogen); }, true);
 }
 
 void TAuswahl::SpiegelnH() {
-    const auto g = Grenzen();
-    if (Gesperrt() || !g) return;
-    if (!ZentrumFest) {
-        DrehZentrum = AuswahlRasterPunkt(seite_, Mitte(*g));
-        ZentrumFest = true;
-    }
-    const TPunkt c = DrehZentrum;
-    Umformen([&](TElement& e) { e.MirrorH(c); }, true);
+    if (const auto c = FestesZentrum()) Umformen([&](TElement& e) { e.MirrorH(*c); }, true);
 }
 
 void TAuswahl::SpiegelnV() {
-    const auto g = Grenzen();
-    if (Gesperrt() || !g) return;
-    if (!ZentrumFest) {
-        DrehZentrum = AuswahlRasterPunkt(seite_, Mitte(*g));
-        ZentrumFest = true;
-    }
-    const TPunkt c = DrehZentrum;
-    Umformen([&](TElement& e) { e.MirrorV(c); }, true);
+    if (const auto c = FestesZentrum()) Umformen([&](TElement& e) { e.MirrorV(*c); }, true);
 }
 
 void TAuswahl::Skalieren(double prozent) {
@@ -466,6 +458,14 @@ void TAuswahl::Ausblenden(const std::vector<TElement*>& elemente) {
     ausgeblendet_.clear();
     ausgeblendet_.insert(elemente.begin(), elemente.end());
     seite_.NeuMalen(true);
+}
+
+void TAuswahl::ElementeErsetzt() {
+    KnotenVergessen();
+    ausgeblendet_.clear();
+    Rahmen.Sichtbar = false;
+    PunktGriffe.Punkte.clear();
+    IndexUngueltig();
 }
 
 void TAuswahl::Einblenden() {

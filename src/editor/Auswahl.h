@@ -96,6 +96,8 @@ public:
 
     // The page changed: the index is built again before its next use.
     void IndexUngueltig() { indexGueltig_ = false; }
+    // The page's elements were replaced (undo, redo): no pointer into the old ones is kept.
+    void ElementeErsetzt();
 
 private:
     bool Gesperrt() const;
@@ -103,6 +105,8 @@ private:
     void IndexPruefen();
     // Undo step, handles hidden, the change applied to each selected element, handles back.
     void Umformen(const std::function<void(TElement&)>& f, bool zentrumBehalten);
+    // The rotation and mirror centre: the selection's snapped middle, kept once taken.
+    std::optional<TPunkt> FestesZentrum();
     void Geaendert(bool seiteGeaendert);
     void KnotenVergessen();
 

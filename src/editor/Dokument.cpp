@@ -66,6 +66,13 @@ void TDokument::Verbinden(TEditor& seite) {
     seite.OnTextErsetzen = [this](TEditor& s, const TElement& e, const QString& text) {
         return TextAufloesen(text, &s, IstBauteiltext(e));
     };
+    // Undo brings back the option with the identifiers it was shown with.
+    seite.SeitennummerAbfragen = [this] { return PageNoBauteile; };
+    seite.SeitennummerSetzen = [this](bool an) {
+        if (an == PageNoBauteile) return;
+        PageNoBauteile = an;
+        TexteErneuern();
+    };
 }
 
 TEditor& TDokument::NeuesBlatt(const QString& name) {
@@ -254,7 +261,7 @@ void FormblattEntfernen(TEditor& seite) {
 bool IstGeaendert(const TDokument& d) {
     return d.DokumentGeaendert ||
            std::any_of(d.Seiten.begin(), d.Seiten.end(),
-                       [](const std::unique_ptr<TEditor>& s) { return !s->UndoListe.empty(); });
+                       [](const std::unique_ptr<TEditor>& s) { return s->InhaltGeaendert(); });
 }
 
 void NeuesDokument(TDokument& d) {

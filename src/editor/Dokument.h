@@ -120,7 +120,8 @@ TElementList FormblattHerausnehmen(TEditor& seite);
 // Deletes the form layer: FormblattHerausnehmen, the elements freed.
 void FormblattEntfernen(TEditor& seite);
 
-// The document counts as changed when DokumentGeaendert is set or any page can be undone.
+// The document counts as changed when DokumentGeaendert is set or any page's content differs
+// from what was saved or opened (however many steps its undo history holds).
 bool IstGeaendert(const TDokument& d);
 // What "New" leaves: the single page "Blatt 1" with the standard tool, no name, no user
 // variables, not changed. The page-number options keep their menu state.

@@ -18,6 +18,8 @@ TSeitenPalette TSeitenPalette::Standard(bool farbig) {
 
 TEditor::TEditor() : auswahl_(std::make_unique<TAuswahl>(*this)) {
     SetzeZoom(kStandardZoom);
+    // A new page holds nothing, as an empty page's file would.
+    GespeichertMerken();
 }
 
 TEditor::~TEditor() = default;
@@ -293,12 +295,6 @@ void TEditor::FormblattLesen(TByteReader& r) {
     const size_t vorher = Elemente.size();
     LeseElemente(r);
     for (size_t i = vorher; i < Elemente.size(); ++i) Elemente[i]->SetFormLayer(true);
-}
-
-void TEditor::LoescheHistorie() {
-    UndoListe.clear();
-    RedoListe.clear();
-    Vorab.clear();
 }
 
 void TEditor::Absichern() {

@@ -8,6 +8,7 @@
 #include "editor/Fang.h"
 #include "editor/Magnetlinie.h"
 #include "editor/Rueckmeldung.h"
+#include "editor/UndoVerlauf.h"
 #include "editor/Werkzeug.h"
 #include "editor/WertFrage.h"
 #include "editor/ZeichenDialoge.h"
@@ -27,6 +28,7 @@ namespace torvi {
 
 class TWerkzeugModus;
 class TAuswahl;
+class TZwischenablage;
 enum class TRichtung : uint8_t;
 
 // The four colours of the page palette: background, grid (and form-mode background), and the
@@ -108,12 +110,14 @@ public:
     uint8_t HintergrundFarbe = 0;
     bool Bezugspunkt = false;
     int32_t Raster = kStandardRaster;
-    // Undo and redo snapshots, oldest first, and the pre-snapshot of drag-created tools.
-    std::vector<QByteArray> UndoListe;
-    std::vector<QByteArray> RedoListe;
-    QByteArray Vorab;
+    // Undo and redo snapshots, oldest first, the pre-snapshot of drag-created tools and the
+    // saved state; the lists and the depth also under their long-standing names.
+    TUndoVerlauf Verlauf;
+    std::vector<TSchnappschuss>& UndoListe = Verlauf.Undo;
+    std::vector<TSchnappschuss>& RedoListe = Verlauf.Redo;
+    TSeitenStand& Vorab = Verlauf.Vorab;
+    int32_t& UndoTiefe = Verlauf.Tiefe;
     bool FormblattModus = false;
-    int32_t UndoTiefe = 30;
     bool IstBibliothek = false;
     TPunkt Ursprung{0, 0};
     // How the renumbering visits the page (0 element order, 1 column by column, 2 row by row)
@@ -182,6 +186,21 @@ public:
     // snapshot every editing operation pushes before it changes the page.
     void UndoVorab();
     void UndoMerken();
+    // Both do nothing while a button is held, a drawing or a placement runs, or their list
+    // is empty. The restored elements are unselected; the page-number option comes back.
+    void Rueckgaengig();
+    void Wiederherstellen();
+    bool KannRueckgaengig() const;
+    bool KannWiederherstellen() const;
+    // The page's elements and magnet lines, pictures shared; and putting such a state back.
+    TSeitenStand SeitenStand() const;
+    void StandLesen(const TSeitenStand& s);
+    // The page now holds what its file holds; InhaltGeaendert tells whether it still does.
+    void GespeichertMerken();
+    bool InhaltGeaendert() const;
+    // The program-wide page-number option of component identifiers, which snapshots carry.
+    std::function<bool()> SeitennummerAbfragen;
+    std::function<void(bool)> SeitennummerSetzen;
 
     // Snapping with the program-wide settings (the main window hands every page the same
     // set) and this page's grid, origin, zoom and magnet lines.
@@ -266,6 +285,29 @@ public:
     std::function<void(TEditor&, QPoint pixel)> OnKnotenMenue;
     std::function<void(TEditor&, QPoint pixel, bool erstesAn)> OnPlanMenue;
 
+    // The clipboard; without one copying and pasting do nothing. All four wait while the left
+    // button is held; copying and duplicating need a selection.
+    TZwischenablage* Zwischenablage = nullptr;
+    void Kopieren();
+    void Ausschneiden();
+    void Duplizieren();
+    // Our elements, else a text (one line a label, more a text frame), else a picture: one
+    // undo step, the new elements selected and following the pointer (tool 10). False, and
+    // the page and its history untouched, when nothing could be pasted.
+    bool Einfuegen();
+
+    // A component dragged from the library (an element list record in `transfer`) over this
+    // page at page point p: the first call reads it in, every call moves it with the pointer.
+    // False when refused (a drawing runs, the record cannot be read).
+    bool ZiehenUeber(TPunkt p, const QByteArray& transfer, bool shift = false);
+    // The drag ended: on this page (hier) the component stays, asking for its value when it
+    // says so; elsewhere it goes again and the page and its history are as before.
+    void AblegenBeenden(bool hier);
+    bool AblegenLaeuft() const { return ablegen_.has_value(); }
+    // The value question of a dropped component ("Automatische Werteingabe"): the new text,
+    // or nothing when cancelled.
+    std::function<std::optional<QString>(const QString& wert)> OnWertAbfrage;
+
     // Tool modes. The main window sets the mode; the view hands over the pointer and keys.
     void SetzeWerkzeug(TWerkzeug w);
     TWerkzeug AktuellesWerkzeug() const;
@@ -300,6 +342,15 @@ protected:
 private:
     // r widened by `anteil` of its size on every side and kept on the page, zoomed to.
     void ZoomAufBereich(TRechteckF r, float anteil);
+    // Appends elements from outside (paste, drop) to the current layer, selected, the
+    // automatically numbered components with the next free numbers.
+    void Aufnehmen(TElementList neu);
+    struct TAblegen {
+        TUndoVerlauf::TSicherung Vorher;
+        TElement* Element = nullptr;
+        TPunkt Bezug{0, 0};
+    };
+    std::optional<TAblegen> ablegen_;
     float zoom_ = kStandardZoom;
     std::array<std::unique_ptr<TWerkzeugModus>, kWerkzeugAnzahl> modi_;
     std::unique_ptr<TAuswahl> auswahl_;

@@ -1,9 +1,8 @@
-// TEditor's interaction façade: tool modes and pointer dispatch, the undo snapshots and the
-// selection of whole layers. The work itself lives in the tool families and their helpers.
+// TEditor's interaction façade: tool modes and pointer dispatch and the selection of whole
+// layers. The work itself lives in the tool families and their helpers.
 #include "editor/Auswahl.h"
 #include "editor/Editor.h"
 #include "editor/werkzeuge/Werkzeuge.h"
-#include "stream/ByteWriter.h"
 
 namespace torvi {
 
@@ -18,6 +17,9 @@ TWerkzeugModus& TEditor::Modus() {
 }
 
 void TEditor::SetzeWerkzeug(TWerkzeug w) {
+    // Placing is entered by pasting only; a page that takes over another page's tool while
+    // that one places stays with the standard tool.
+    if (w == TWerkzeug::Einfuegen) w = TWerkzeug::Standard;
     if (w == AktuellesWerkzeug() && modi_[size_t(w)]) return;
     if (modi_[size_t(AktuellesWerkzeug())]) Modus().Abbrechen(*this);
     Werkzeug = uint8_t(w);
@@ -74,38 +76,6 @@ TCursorArt TEditor::Cursor() const {
 void TEditor::NeuMalen(bool seiteGeaendert) {
     if (seiteGeaendert) auswahl_->IndexUngueltig();
     if (OnNeuMalen) OnNeuMalen(*this, seiteGeaendert);
-}
-
-namespace {
-
-QByteArray Zustand(const TEditor& e) {
-    TByteWriter w;
-    e.SchreibeElemente(w);
-    SchreibeMagnetlinien(w, e.MagnetlinienH, e.MagnetlinienV);
-    return w.Take();
-}
-
-} // namespace
-
-void TEditor::UndoVorab() {
-    Vorab = Zustand(*this);
-}
-
-void TEditor::UndoMerken() {
-    if (int32_t(UndoListe.size()) > UndoTiefe) UndoListe.erase(UndoListe.begin());
-    QByteArray schnappschuss;
-    // The page-number flag byte; the document's flag is restored with the snapshot once the
-    // undo history is in place.
-    schnappschuss.append(char(0));
-    if (Vorab.size() >= 3) {
-        schnappschuss.append(Vorab);
-        Vorab.clear();
-    } else {
-        schnappschuss.append(Zustand(*this));
-    }
-    UndoListe.push_back(std::move(schnappschuss));
-    if (OnGeaendert) OnGeaendert(*this);
-    RedoListe.clear();
 }
 
 } // namespace torvi

@@ -19,7 +19,7 @@ TElement& TEditor::NeuesElement(TElementPtr e) {
 void TEditor::GummiVerwerfen() {
     TElement* gummi = Rueckmeldung.Gummi;
     Rueckmeldung.Gummi = nullptr;
-    Vorab.clear();
+    Vorab.Leeren();
     const auto it = std::find_if(Elemente.begin(), Elemente.end(),
                                  [&](const TElementPtr& e) { return e.get() == gummi; });
     if (it != Elemente.end()) Elemente.erase(it);

@@ -25,6 +25,10 @@ constexpr int32_t kJpegPixelsPerMeter = 3937;
 // The picture-form byte of the record.
 constexpr uint8_t kFormBitmap = 0;
 constexpr uint8_t kFormJpeg = 1;
+// Only inside an undo snapshot: an index into the picture store.
+constexpr uint8_t kFormAblage = 2;
+
+TBildAblage* g_ablage = nullptr;
 
 TRasterBild FromJpeg(QImage image) {
     return {std::move(image), 24, kJpegPixelsPerMeter, kJpegPixelsPerMeter};
@@ -64,6 +68,14 @@ int RoundedDegrees(double radians) {
 }
 
 } // namespace
+
+TBildAblageScope::TBildAblageScope(TBildAblage& ablage) : vorher_(g_ablage) {
+    g_ablage = &ablage;
+}
+
+TBildAblageScope::~TBildAblageScope() {
+    g_ablage = vorher_;
+}
 
 int DpiFromPixelsPerMeter(int32_t ppm) {
     const int dpi = RoundEven(ppm * 2.54 / 100);
@@ -201,6 +213,13 @@ void TPixelBitmap::RotateAbout(TPunkt c, double angle) {
 void TPixelBitmap::Save(TByteWriter& w) const {
     SaveCommon(w);
     for (const TPunkt& p : Ecken) w.Punkt(p);
+    if (g_ablage) {
+        w.Byte(kFormAblage);
+        w.Int32(int32_t(g_ablage->Bilder.size()));
+        w.Bool(IstJpeg);
+        g_ablage->Bilder.push_back(Bild); // shares the pixels
+        return;
+    }
     w.Byte(kFormBitmap); // always the bitmap file image, whatever form was read
     w.Bytes(EncodeBmp(Bild));
 }
@@ -223,6 +242,15 @@ void TPixelBitmap::LoadPictureData(TByteReader& r) {
     const uint8_t form = r.Byte();
     if (form == kFormBitmap) {
         ReadBmpImage(r, Bild);
+        return;
+    }
+    if (form == kFormAblage && g_ablage) {
+        const qsizetype at = r.Offset();
+        const int32_t i = r.Int32();
+        if (i < 0 || i >= int32_t(g_ablage->Bilder.size()))
+            r.FailAt(QStringLiteral("picture %1 not in the store").arg(i), at);
+        IstJpeg = r.Bool();
+        Bild = g_ablage->Bilder[size_t(i)];
         return;
     }
     if (form != kFormJpeg) r.FailAt(QStringLiteral("unknown picture form %1").arg(form), formAt);

@@ -7,6 +7,7 @@
 #include "text/Sprache.h"
 
 #include <array>
+#include <vector>
 
 namespace torvi {
 
@@ -50,6 +51,27 @@ private:
     void DrawPreview(TSurface& s, const QPolygonF& box) const;
     void DrawTurned(TSurface& s, const QPolygonF& box);
     void LoadPictureData(TByteReader& r);
+};
+
+// Pictures kept beside a record instead of inside it. Undo snapshots are taken for every edit:
+// a picture that did not change then shares its pixels with the page instead of being encoded
+// into each snapshot again.
+struct TBildAblage {
+    std::vector<TRasterBild> Bilder;
+};
+
+// While alive, every TPixelBitmap saved puts its picture into `ablage` and writes its index
+// there, and every one loaded takes its picture from there. Without a store such a record is
+// refused like any unknown picture form, so data from outside never reaches into memory.
+class TBildAblageScope {
+public:
+    explicit TBildAblageScope(TBildAblage& ablage);
+    ~TBildAblageScope();
+    TBildAblageScope(const TBildAblageScope&) = delete;
+    TBildAblageScope& operator=(const TBildAblageScope&) = delete;
+
+private:
+    TBildAblage* vorher_;
 };
 
 // Dots per inch from a bitmap header's pixels per metre; 72 where the field is missing or tiny.

@@ -454,7 +454,10 @@ bool DateiSpeichern(TDokument& d, const QString& datei, TDateiArt art, TRueckfra
         return true;
     }
     if (art == TDateiArt::Dokument && !autosave) {
-        for (auto& s : d.Seiten) s->LoescheHistorie();
+        for (auto& s : d.Seiten) {
+            s->LoescheHistorie();
+            s->GespeichertMerken();
+        }
         d.DokumentGeaendert = false;
     }
     d.DokumentOrdner = Ordner(datei);
@@ -500,6 +503,7 @@ void LadeDokument(TDokument& d, const QString& datei, const QByteArray& bytes,
     frisch.Uhr = d.Uhr;
     frisch.FormblattOrdner = d.FormblattOrdner;
     LeseDokument(bytes, frisch, rueckfragen);
+    for (auto& s : frisch.Seiten) s->GespeichertMerken();
     frisch.DokumentGeaendert = false;
     frisch.DokumentOrdner = Ordner(datei);
     d.Uebernehmen(frisch);

@@ -35,7 +35,9 @@ const QSet<QString> kNichtAusfuehren = {"Beenden1",
                                         "Einfrben1",
                                         "Elementeeinfrben1",
                                         "Strichstaerkeveraendern1",
-                                        "Eigenschaften1"};
+                                        "Eigenschaften1",
+                                        "Rastereinstellen1",
+                                        "TB_Vieleck"};
 
 QToolButton* KnopfFuer(TForm1& f, QAction* a) {
     for (QToolButton* b : f.findChildren<QToolButton*>())

@@ -77,7 +77,8 @@ private slots:
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write("[General]\r\nLineale=0\r\nTextAntiAliasing=0\r\nWindowMax=0\r\n"
                     "WindowX=30000\r\nWindowY=-9000\r\nWindowW=640\r\nWindowH=480\r\n"
-                    "[Default]\r\nLD_Breite=7\r\nFD_Breite=breit\r\n[Fremd]\r\nBleibt=ja\r\n");
+                    "[Default]\r\nLD_Breite=7\r\nFD_Breite=breit\r\n[Fremd]\r\nBleibt=ja\r\n"
+                    "[TextWert-Default]\r\nHeight=31\r\n[TextBez-Default]\r\nBold=1\r\n");
         datei.close();
         auto f = Fenster();
         QCOMPARE(f->Befehle().Aktion(QStringLiteral("Lineale1"))->isChecked(), false);
@@ -85,6 +86,8 @@ private slots:
         QCOMPARE(Shared().TextAntiAliasing, false);
         QCOMPARE(Shared().LineDefaults.width, 7);
         QCOMPARE(Shared().ShapeDefaults.width, 2);
+        QCOMPARE(Shared().ValueTextDefaults.height, 31);
+        QCOMPARE(Shared().IdentifierTextDefaults.bold, true);
         f->Zeigen();
         QVERIFY(!f->isMaximized());
         const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
@@ -100,6 +103,7 @@ private slots:
         QCOMPARE(ini.LeseBool(QStringLiteral("General"), QStringLiteral("Lineale"), false), true);
         QCOMPARE(ini.LeseInt(QStringLiteral("Default"), QStringLiteral("LD_Breite"), 0), 7);
         QCOMPARE(ini.LeseInt(QStringLiteral("General"), QStringLiteral("WindowW"), 0), 640);
+        QCOMPARE(ini.LeseInt(QStringLiteral("TextWert-Default"), QStringLiteral("Height"), 0), 31);
     }
 
     // A settings file that cannot be written is reported with its path, and the window still

@@ -152,7 +152,7 @@ TEST_F(Anordnen, BauteileAufloesenIstEinSchritt) {
     EXPECT_EQ(seite.Elemente.size(), 1u + 35u * 5u);
     for (const auto& el : seite.Elemente) EXPECT_NE(el->Kind, ElementKind::Bauteil);
     // The one step holds the page as it was before the command.
-    EXPECT_TRUE(seite.UndoListe.back().mid(1).startsWith(vorher));
+    EXPECT_TRUE(seite.UndoListe.back().Stand.Daten.startsWith(vorher));
 }
 
 struct AusrichtFall {
@@ -389,12 +389,12 @@ namespace {
 // a shape is being dragged out).
 TEST_F(Anordnen, VorabDesWerkzeugsBleibt) {
     Neu(Kasten(0, 0, 10, 10), false, true);
-    seite.Vorab = QByteArray("vom Werkzeug");
+    seite.Vorab.Daten = QByteArray("vom Werkzeug");
     EXPECT_TRUE(Einfaerben(seite, Rgb(9, 9, 9)));
-    EXPECT_EQ(seite.Vorab, QByteArray("vom Werkzeug"));
-    EXPECT_FALSE(seite.UndoListe.back().contains("vom Werkzeug"));
+    EXPECT_EQ(seite.Vorab.Daten, QByteArray("vom Werkzeug"));
+    EXPECT_FALSE(seite.UndoListe.back().Stand.Daten.contains("vom Werkzeug"));
     EXPECT_FALSE(Einfaerben(seite, Rgb(9, 9, 9)));
-    EXPECT_EQ(seite.Vorab, QByteArray("vom Werkzeug"));
+    EXPECT_EQ(seite.Vorab.Daten, QByteArray("vom Werkzeug"));
 }
 
 } // namespace

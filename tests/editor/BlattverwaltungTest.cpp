@@ -209,27 +209,31 @@ TEST(Blaetter, RemovingTheFormDeletesExactlyTheFormLayer) {
     EXPECT_EQ(s.Elemente.size(), 3u);
 }
 
-TEST(Blaetter, ChangedByTheFlagOrAnyPagesUndoHistory) {
+TEST(Blaetter, ChangedByTheFlagOrAnyPagesContent) {
+    // What happens to page `seite` after the document was opened.
+    enum class Tun { Nichts, Strich, SchrittOhneAenderung, StrichUndZurueck };
     struct Fall {
         bool flag;
-        int undoSeite; // -1: none
-        bool nurRedo;
+        int seite;
+        Tun tun;
         bool erwartet;
     };
-    const Fall faelle[] = {{false, -1, false, false},
-                           {true, -1, false, true},
-                           {false, 0, false, true},
-                           {false, 2, false, true},
-                           {false, 1, true, false}};
+    const Fall faelle[] = {{false, 0, Tun::Nichts, false},
+                           {true, 0, Tun::Nichts, true},
+                           {false, 0, Tun::Strich, true},
+                           {false, 2, Tun::Strich, true},
+                           {false, 1, Tun::SchrittOhneAenderung, false},
+                           {false, 1, Tun::StrichUndZurueck, false}};
     for (const Fall& f : faelle) {
         TDokument d;
         Seiten(d, "ABC", 0);
         d.DokumentGeaendert = f.flag;
-        if (f.undoSeite >= 0)
-            (f.nurRedo ? d.Seiten[size_t(f.undoSeite)]->RedoListe
-                       : d.Seiten[size_t(f.undoSeite)]->UndoListe)
-                .push_back("x");
-        EXPECT_EQ(IstGeaendert(d), f.erwartet) << f.flag << f.undoSeite << f.nurRedo;
+        TEditor& s = *d.Seiten[size_t(f.seite)];
+        if (f.tun != Tun::Nichts) s.UndoMerken();
+        if (f.tun == Tun::Strich || f.tun == Tun::StrichUndZurueck)
+            s.Elemente.push_back(Strich(1, false));
+        if (f.tun == Tun::StrichUndZurueck) s.Rueckgaengig();
+        EXPECT_EQ(IstGeaendert(d), f.erwartet) << f.flag << f.seite << int(f.tun);
     }
 }
 
@@ -240,7 +244,7 @@ TEST(Blaetter, NewDocumentLeavesOnePageBlatt1) {
         TDokument d;
         Seiten(d, "ABC", 2);
         d.Seiten[2]->Werkzeug = 3;
-        d.Seiten[1]->UndoListe.push_back("x");
+        d.Seiten[1]->UndoListe.push_back({});
         d.DokumentName = "/tmp/plan.trv";
         d.DokumentGeaendert = true;
         d.BlaetterNumerieren = true;

@@ -74,7 +74,7 @@ TEST_F(Werkzeuge, TooSmallShapesLeaveNothingAndNoUndoStep) {
         d.Ziehe({100, 100}, f.bis);
         EXPECT_TRUE(e.Elemente.empty());
         EXPECT_TRUE(e.UndoListe.empty());
-        EXPECT_TRUE(e.Vorab.isEmpty());
+        EXPECT_TRUE(e.Vorab.Leer());
     }
     // Exactly 5 units both ways is enough.
     e.SetzeWerkzeug(TWerkzeug::Rechteck);

@@ -253,7 +253,7 @@ TEST_F(DateiArten, AFailedWriteOfEveryKindLeavesTheOldFileAndTheFlags) {
         const QByteArray alt = QByteArray("the old ") + a.name;
         Schreiben(datei, alt);
         quelle.DokumentGeaendert = true;
-        quelle.Aktiv()->UndoListe.push_back("snapshot");
+        quelle.Aktiv()->UndoListe.push_back({});
         skript.meldungen.clear();
         TVollePlatte platte;
         EXPECT_FALSE(a.art == TDateiArt::Bibliothek

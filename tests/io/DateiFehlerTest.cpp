@@ -34,7 +34,7 @@ protected:
         d.Variablen.Setzen("Alt", "bleibt");
         d.DokumentName = "alt.trv";
         d.DokumentGeaendert = true;
-        d.Aktiv()->UndoListe.push_back("snapshot");
+        d.Aktiv()->UndoListe.push_back({});
     }
     QTemporaryDir ordner;
     TDokument quelle;
@@ -247,7 +247,7 @@ TEST_F(DateiFehler, AWriteThatFailsMidwayLeavesTheOldFileAndTheFlags) {
     const QByteArray alt = "the old file";
     Schreiben(datei, alt);
     quelle.DokumentGeaendert = true;
-    quelle.Aktiv()->UndoListe.push_back("snapshot");
+    quelle.Aktiv()->UndoListe.push_back({});
     TAbbrechenderSchreiber schreiber;
     EXPECT_FALSE(DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript, false, &schreiber));
     EXPECT_EQ(Lesen(datei), alt);
@@ -339,7 +339,7 @@ TEST_F(DateiFehler, AReadOnlyFolderLeavesTheOldFileAndTheFlags) {
         // A temporary folder below a private one cannot be reached by the ordinary user.
         if (root && Lesen(datei) != "old") return kNichtErreichbar;
         quelle.DokumentGeaendert = true;
-        quelle.Aktiv()->UndoListe.push_back("snapshot");
+        quelle.Aktiv()->UndoListe.push_back({});
         const bool gespeichert = DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript);
         const TBefund befunde[] = {
             {"the save was refused", !gespeichert},
@@ -386,7 +386,7 @@ TEST_F(DateiFehler, AWriteTheSystemRefusesMidwayLeavesTheOldFile) {
         ::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of ending the process
         if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) return 100;
         quelle.DokumentGeaendert = true;
-        quelle.Aktiv()->UndoListe.push_back("snapshot");
+        quelle.Aktiv()->UndoListe.push_back({});
         const bool gespeichert = DateiSpeichern(quelle, datei, TDateiArt::Dokument, skript);
         const TBefund befunde[] = {
             {"the save was refused", !gespeichert},
@@ -407,7 +407,7 @@ TEST_F(DateiFehler, AWriteTheSystemRefusesMidwayLeavesTheOldFile) {
 TEST_F(DateiFehler, SavingClearsFlagsAndHistoriesButABackupDoesNot) {
     const QString datei = Pfad("plan.trv");
     quelle.DokumentGeaendert = true;
-    for (auto& s : quelle.Seiten) s->UndoListe.push_back("u"), s->RedoListe.push_back("r");
+    for (auto& s : quelle.Seiten) s->UndoListe.push_back({}), s->RedoListe.push_back({});
     EXPECT_TRUE(DateiSpeichern(quelle, Pfad("plan.bak"), TDateiArt::Dokument, skript, true));
     EXPECT_TRUE(quelle.DokumentGeaendert);
     EXPECT_EQ(quelle.Seiten[1]->UndoListe.size(), 1u);

@@ -175,6 +175,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ordner.isValid());
         d.NeuesBlatt("Eins").Elemente.push_back(Linie({{10, 10}, {200, 40}}));
+        // As opened from its file: nothing unsaved.
+        d.Seiten[0]->GespeichertMerken();
     }
     QString Pfad(const QString& n) const { return ordner.filePath(n); }
     QTemporaryDir ordner;

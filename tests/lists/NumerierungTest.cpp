@@ -172,9 +172,7 @@ TEST(Neunumerierung, CountersRunAcrossChosenPagesOnly) {
     // The snapshot of page 3 holds its numbers from before the run.
     TDokument zurueck;
     TEditor& alt = zurueck.NeuesBlatt("c");
-    TByteReader r(s3.UndoListe.back());
-    r.Skip(1); // the page-number flag every undo step starts with
-    alt.LeseElemente(r);
+    alt.StandLesen(s3.UndoListe.back().Stand);
     ASSERT_EQ(alt.Elemente.size(), 2u);
     EXPECT_EQ(static_cast<const TBauteil&>(*alt.Elemente[0]).Nummer, 40);
 }

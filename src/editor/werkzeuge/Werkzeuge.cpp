@@ -1,6 +1,7 @@
 // The table of tool families.
 #include "editor/werkzeuge/Werkzeuge.h"
 
+#include "editor/werkzeuge/EinfuegeWerkzeug.h"
 #include "editor/werkzeuge/MehrpunktWerkzeug.h"
 #include "editor/werkzeuge/PlatzierWerkzeug.h"
 #include "editor/werkzeuge/StandardWerkzeug.h"
@@ -37,7 +38,7 @@ const std::array<TFabrik, kWerkzeugAnzahl>& Tafel() {
         Fabrik<TPlatzierWerkzeug>(TWerkzeug::Loetpunkt),
         Fabrik<TPlatzierWerkzeug>(TWerkzeug::PixelBitmap),
         Fabrik<TZiehWerkzeug>(TWerkzeug::TextRect),
-        Fabrik<TWerkzeugModus>(), // Einfuegen
+        Fabrik<TEinfuegeWerkzeug>(),
         Fabrik<TZiehWerkzeug>(TWerkzeug::Vieleck),
         Fabrik<TMehrpunktWerkzeug>(TWerkzeug::Bezier),
     };

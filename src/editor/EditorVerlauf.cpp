@@ -1,0 +1,96 @@
+// TEditor's undo façade: snapshots of the page taken and put back, and whether the page still
+// holds what was saved. The lists themselves are TUndoVerlauf's.
+#include "editor/Auswahl.h"
+#include "editor/Editor.h"
+#include "editor/werkzeuge/WerkzeugModus.h"
+#include "stream/ByteReader.h"
+#include "stream/ByteWriter.h"
+
+namespace torvi {
+
+TSeitenStand TEditor::SeitenStand() const {
+    TSeitenStand s;
+    const TBildAblageScope bilder(s.Ablage);
+    TByteWriter w;
+    SchreibeElemente(w);
+    SchreibeMagnetlinien(w, MagnetlinienH, MagnetlinienV);
+    s.Daten = w.Take();
+    return s;
+}
+
+void TEditor::StandLesen(const TSeitenStand& s) {
+    auswahl_->ElementeErsetzt();
+    Rueckmeldung.Gummi = nullptr;
+    Elemente.clear();
+    MagnetlinienH.clear();
+    MagnetlinienV.clear();
+    const TBildAblageScope bilder(const_cast<TBildAblage&>(s.Ablage));
+    TByteReader r(s.Daten);
+    LeseElemente(r);
+    LeseMagnetlinien(r, MagnetlinienH, MagnetlinienV);
+}
+
+void TEditor::UndoVorab() {
+    Verlauf.Vorab = SeitenStand();
+}
+
+void TEditor::UndoMerken() {
+    std::optional<TSeitenStand> vorab = Verlauf.VorabNehmen();
+    const bool nummer = SeitennummerAbfragen && SeitennummerAbfragen();
+    Verlauf.Merken({nummer, vorab ? std::move(*vorab) : SeitenStand()});
+    if (OnGeaendert) OnGeaendert(*this);
+}
+
+namespace {
+
+// Undo and redo wait while the page is in the middle of a gesture: its tool holds pointers
+// into the elements that are about to be replaced.
+bool Beschaeftigt(const TEditor& e) {
+    return e.TasteGedrueckt || e.MehrpunktZeichnen || e.AktuellesWerkzeug() == TWerkzeug::Einfuegen;
+}
+
+} // namespace
+
+bool TEditor::KannRueckgaengig() const {
+    return !Verlauf.Undo.empty() && !Beschaeftigt(*this);
+}
+
+bool TEditor::KannWiederherstellen() const {
+    return !Verlauf.Redo.empty() && !Beschaeftigt(*this);
+}
+
+void TEditor::Rueckgaengig() {
+    if (!KannRueckgaengig()) return;
+    const bool nummer = SeitennummerAbfragen && SeitennummerAbfragen();
+    std::optional<TSchnappschuss> s = Verlauf.Zurueck({nummer, SeitenStand()});
+    if (!s) return;
+    if (SeitennummerSetzen) SeitennummerSetzen(s->Seitennummer);
+    StandLesen(s->Stand);
+    NeuMalen();
+    if (OnGeaendert) OnGeaendert(*this);
+}
+
+void TEditor::Wiederherstellen() {
+    if (!KannWiederherstellen()) return;
+    const bool nummer = SeitennummerAbfragen && SeitennummerAbfragen();
+    std::optional<TSchnappschuss> s = Verlauf.Vor({nummer, SeitenStand()});
+    if (!s) return;
+    if (SeitennummerSetzen) SeitennummerSetzen(s->Seitennummer);
+    StandLesen(s->Stand);
+    NeuMalen();
+    if (OnGeaendert) OnGeaendert(*this);
+}
+
+void TEditor::GespeichertMerken() {
+    Verlauf.GespeichertMerken(SeitenStand());
+}
+
+bool TEditor::InhaltGeaendert() const {
+    return Verlauf.Geaendert(SeitenStand());
+}
+
+void TEditor::LoescheHistorie() {
+    Verlauf.Loeschen();
+}
+
+} // namespace torvi
