@@ -287,11 +287,21 @@ private slots:
             "NeueSeiteerstellen1", "LinienVoreinstellung1", "FlchenVoreinstellung1",
             "Beschriftung1", "Obenausrichten1", "Untenausrichten1", "Linksausrichten1",
             "Rechtsausrichten1", "HorizontalMittigausrichten1", "VertikalMittigausrichten1",
+            // drawing: snap switches, grid, magnet lines and the angle menu
+            "Rasterfang1", "Gummiband1", "Anschlussfang1", "Rastereinstellen1", "NeueHilfslinie1",
+            "NeueHilfslinieHorizontal1", "Magnetlinienfixieren1", "Magnetlinienausblenden1", "N51",
+            "N101", "N151", "N301", "N451", "N901", "NEditWinkelFang", "Aus1",
             // tool buttons with actions of their own
-            "TB_ZoomFunction", "TB_Standard", "TB_Zoom"};
+            "TB_ZoomFunction", "TB_Standard", "TB_Zoom", "TB_Rect", "TB_Circle", "TB_Polyline",
+            "TB_Polygon", "TB_Text", "TB_Loetpunkt", "TB_PixelBitmap", "TB_TextRect", "TB_Vieleck",
+            "TB_Bezier"};
         QSet<QString> an;
         for (QAction* a : f->Befehle().Alle())
             if (a->isEnabled()) an << a->objectName();
+        if (an != erwartet)
+            qInfo("enabled but not expected: %s; expected but not enabled: %s",
+                  qPrintable(QStringList(QSet(an).subtract(erwartet).values()).join(' ')),
+                  qPrintable(QStringList(QSet(erwartet).subtract(an).values()).join(' ')));
         QCOMPARE(an, erwartet);
         // The list of what is still to come.
         auto liste = [&](const char* gruppe, const QStringList& namen) {
