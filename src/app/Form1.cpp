@@ -339,11 +339,7 @@ void TForm1::BaueStatusleiste() {
     lBezeichner_->setFixedWidth(82);
     lWert_->setFixedWidth(82);
     leiste->addWidget(Feld(breiten[5], Qt::Vertical, {lBezeichner_, lWert_}, leiste));
-    // The hint lines are long: their panel takes what the window leaves, at least its width.
-    QFrame* hinweise = Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste);
-    hinweise->setMinimumWidth(breiten[6]);
-    hinweise->setMaximumWidth(QWIDGETSIZE_MAX);
-    leiste->addWidget(hinweise, 1);
+    leiste->addWidget(Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste), 1);
     leiste->setFixedHeight(28 + 8);
 }
 

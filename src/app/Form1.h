@@ -170,6 +170,9 @@ public:
     // A click on the zoom label: the zoom factor in the value dialog.
     void ZoomDialog();
     void NeueMagnetlinie(bool vertikal);
+    // A magnet line pulled out of a ruler (vertikal: out of the left one) to a screen point;
+    // let go on the page it stays.
+    void LinealMagnet(bool vertikal, QPoint global, bool losgelassen);
     // While a multi-point drawing runs, menus, tool bars and tabs wait.
     void ZeichnenAktiv(bool aktiv);
     // Selection commands (Form1Auswahl.cpp): run on the active page unless it is placing.

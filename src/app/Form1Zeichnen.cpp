@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 
 #include "app/EditorView.h"
+#include "app/Lineal.h"
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
@@ -200,6 +201,9 @@ void TForm1::ZeichnenVerbinden() {
     if (QAction* a = befehle_->Aktion(QStringLiteral("NEditWinkelFang")))
         VerbindeBefehl(a, [this] { WinkelDialog(winkelDreh_); });
     lZoom_->installEventFilter(new TKlickFilter(lZoom_, [this] { ZoomDialog(); }));
+    // The top ruler gives horizontal magnet lines, the left one vertical ones.
+    horz_->OnZiehen = [this](QPoint g, bool los) { LinealMagnet(false, g, los); };
+    vert_->OnZiehen = [this](QPoint g, bool los) { LinealMagnet(true, g, los); };
     zeichenDialoge_ =
         std::make_unique<TFensterZeichenDialoge>(this, dok_, *dialoge_, einst_.Bitmap_Verz);
 }
@@ -349,6 +353,26 @@ void TForm1::NeueMagnetlinie(bool vertikal) {
         return;
     }
     ansicht_->Neu();
+    BefehleAktualisieren();
+    Fenstertitel();
+}
+
+void TForm1::LinealMagnet(bool vertikal, QPoint global, bool losgelassen) {
+    TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    const QPoint v = ansicht_->viewport()->mapFromGlobal(global);
+    const QPoint pixel(v.x() + s->ScrollPosH, v.y() + s->ScrollPosV);
+    const bool aufSeite = ansicht_->viewport()->rect().contains(v) && pixel.x() >= 0 &&
+                          pixel.y() >= 0 && pixel.x() < s->PixelBreite() &&
+                          pixel.y() < s->PixelHoehe();
+    if (!losgelassen) {
+        if (aufSeite) s->LinealMagnetZiehen(vertikal, s->SeiteAusPixel(QPointF(pixel)));
+        return;
+    }
+    if (!s->LinealMagnetEnde(vertikal, aufSeite)) {
+        if (s->ZeichenDialoge) s->ZeichenDialoge->Meldung(Tr3(texte::kMagnetlinienGesperrt));
+        return;
+    }
     BefehleAktualisieren();
     Fenstertitel();
 }

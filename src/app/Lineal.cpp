@@ -3,6 +3,7 @@
 
 #include "geom/Geometry.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -118,6 +119,22 @@ void TLineal::MaleStriche(QPainter& p) const {
             p.restore();
         }
     }
+}
+
+void TLineal::mousePressEvent(QMouseEvent* e) {
+    zieht_ = e->button() == Qt::LeftButton && aktiv_;
+    if (zieht_) setCursor(richtung_ == Qt::Horizontal ? Qt::SplitVCursor : Qt::SplitHCursor);
+}
+
+void TLineal::mouseMoveEvent(QMouseEvent* e) {
+    if (zieht_ && OnZiehen) OnZiehen(e->globalPosition().toPoint(), false);
+}
+
+void TLineal::mouseReleaseEvent(QMouseEvent* e) {
+    if (!zieht_ || e->button() != Qt::LeftButton) return;
+    zieht_ = false;
+    unsetCursor();
+    if (OnZiehen) OnZiehen(e->globalPosition().toPoint(), true);
 }
 
 } // namespace torvi

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,9 +37,15 @@ public:
     int Marke() const { return marke_; }
     // While a file is read nothing is painted.
     void SetzeLaden(bool laden);
+    // A drag out of the ruler with the left button: each move and the release, at the
+    // pointer's screen position (a magnet line is pulled out of the ruler this way).
+    std::function<void(QPoint global, bool losgelassen)> OnZiehen;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void MaleStriche(QPainter& p) const;
@@ -50,6 +57,7 @@ private:
     int scroll_ = 0;
     double ursprung_ = 0;
     int marke_ = -1;
+    bool zieht_ = false;
 };
 
 } // namespace torvi

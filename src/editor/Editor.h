@@ -222,6 +222,11 @@ public:
     // selected alone; false (and nothing added) while the lines are hidden or fixed.
     bool NeueMagnetlinieV();
     bool NeueMagnetlinieH();
+    // A magnet line dragged out of a ruler: its preview follows the pointer on the grid; let
+    // go on the page it becomes a line of its own, selected, as one undo step. Ending on the
+    // page returns false while the lines are hidden or fixed (nothing is added then).
+    void LinealMagnetZiehen(bool vertikal, TPunkt seite);
+    bool LinealMagnetEnde(bool vertikal, bool aufSeite);
 
     // The transient figures the view paints over the page's picture.
     TRueckmeldung Rueckmeldung;

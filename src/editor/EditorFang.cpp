@@ -82,4 +82,33 @@ bool TEditor::NeueMagnetlinieH() {
     return true;
 }
 
+void TEditor::LinealMagnetZiehen(bool vertikal, TPunkt seite) {
+    if (!MagnetlinienBearbeitbar()) return;
+    const TPunkt q = RasterPunkt(seite);
+    if (vertikal)
+        Rueckmeldung.MagnetV = q.x;
+    else
+        Rueckmeldung.MagnetH = q.y;
+    NeuMalen(false);
+}
+
+bool TEditor::LinealMagnetEnde(bool vertikal, bool aufSeite) {
+    std::optional<float>& vorschau = vertikal ? Rueckmeldung.MagnetV : Rueckmeldung.MagnetH;
+    const std::optional<float> lage = vorschau;
+    vorschau.reset();
+    NeuMalen(false);
+    if (!aufSeite) return true;
+    if (!MagnetlinienBearbeitbar()) return false;
+    if (!lage) return true;
+    AllesDemarkieren();
+    UndoMerken();
+    if (vertikal)
+        MagnetlinienV.push_back({*lage, true});
+    else
+        MagnetlinienH.push_back({*lage, true});
+    NeuMalen(true);
+    if (OnGeaendert) OnGeaendert(*this);
+    return true;
+}
+
 } // namespace torvi

@@ -249,11 +249,10 @@ private slots:
         const std::pair<const char*, int> felder[] = {{"L_Raster", 100},
                                                       {"SB_Rasterfang", 178},
                                                       {"SB_LineDefault", 84},
-                                                      {"L_Bezeichner", 90}};
+                                                      {"L_Bezeichner", 90},
+                                                      {"L_Hint1", 222}};
         for (const auto& [name, breite] : felder)
             QCOMPARE(w(name)->parentWidget()->width(), breite);
-        // The hint lines are long: their panel takes what the window leaves, at least 222.
-        QVERIFY(w("L_Hint1")->parentWidget()->width() >= 222);
         for (const auto& [name, breite, text] :
              {std::tuple{"L_KX", 54, "X: 1189.0"}, std::tuple{"L_KY", 54, "Y: -841.0"},
               std::tuple{"L_DX", 62, "dX: -1189.0"}}) {

@@ -268,6 +268,27 @@ private slots:
         QVERIFY(!Aktion(*f, "NeueHilfslinieHorizontal1").isEnabled());
     }
 
+    void MagnetlinieAusDemLinealGezogen() {
+        auto f = Fenster();
+        TEditor& s = *f->Dokument().Aktiv();
+        auto* lineal = f->findChild<QWidget*>(QStringLiteral("PB_Horz"));
+        QVERIFY(lineal);
+        QWidget* v = f->Ansicht().viewport();
+        const QPoint ziel = v->rect().center();
+        auto druck = Maus(QEvent::MouseButtonPress, {50, 5}, Qt::LeftButton, Qt::LeftButton);
+        QApplication::sendEvent(lineal, &druck);
+        const QPoint dort = lineal->mapFromGlobal(v->mapToGlobal(ziel));
+        QMouseEvent zug(QEvent::MouseMove, QPointF(dort), QPointF(v->mapToGlobal(ziel)),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lineal, &zug);
+        QVERIFY(s.Rueckmeldung.MagnetH.has_value());
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(dort), QPointF(v->mapToGlobal(ziel)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(lineal, &los);
+        QCOMPARE(s.MagnetlinienH.size(), size_t(1));
+        QVERIFY(!s.Rueckmeldung.MagnetH.has_value());
+    }
+
     void ZoomLabelFragtDenZoomfaktor() {
         auto f = Fenster();
         TEditor& s = *f->Dokument().Aktiv();

@@ -1,4 +1,5 @@
-// Magnet lines on the page: added from the menu inside the visible area as one undo step,
+// Magnet lines on the page: added from the menu inside the visible area or pulled out of a
+// ruler, each as one undo step,
 // grabbed, dragged on the grid and deleted by dragging off the page however large it is, and
 // neither grabbed nor added while hidden or fixed; the view's scroll step at its edges.
 #include "editor/Editor.h"
@@ -74,6 +75,27 @@ TEST_F(Magnetlinien, DraggedLinesLandOnTheGridAndLeaveWhenDraggedOffThePage) {
     EXPECT_TRUE(e.MagnetlinienH.empty());
     // Each release is one undo step; undoing would bring the lines back.
     EXPECT_EQ(e.UndoListe.size(), 3u);
+}
+
+TEST_F(Magnetlinien, LinesPulledOutOfARulerStayOnlyWhenLetGoOnThePage) {
+    e.LinealMagnetZiehen(true, {1234, 50});
+    ASSERT_TRUE(e.Rueckmeldung.MagnetV);
+    EXPECT_EQ(*e.Rueckmeldung.MagnetV, 1230.f);
+    EXPECT_TRUE(e.LinealMagnetEnde(true, false));
+    EXPECT_FALSE(e.Rueckmeldung.MagnetV);
+    EXPECT_TRUE(e.MagnetlinienV.empty());
+    e.LinealMagnetZiehen(false, {50, 777});
+    EXPECT_TRUE(e.LinealMagnetEnde(false, true));
+    ASSERT_EQ(e.MagnetlinienH.size(), 1u);
+    EXPECT_EQ(e.MagnetlinienH[0].y, 780.f);
+    EXPECT_TRUE(e.MagnetlinienH[0].Selected);
+    EXPECT_EQ(e.UndoListe.size(), 1u);
+    // Fixed lines: no preview, and letting go on the page is refused.
+    e.FangEinstellungen->MagnetlinienFixiert = true;
+    e.LinealMagnetZiehen(true, {600, 50});
+    EXPECT_FALSE(e.Rueckmeldung.MagnetV);
+    EXPECT_FALSE(e.LinealMagnetEnde(true, true));
+    EXPECT_TRUE(e.MagnetlinienV.empty());
 }
 
 TEST_F(Magnetlinien, TheViewScrollsOnlyNearAnEdgeWhereThePageGoesOn) {
