@@ -1,7 +1,7 @@
 // Undo benchmarks: one undo step of an A0 page of 10,000 mixed elements, one undo of that page
 // with the repaint of a full-HD view, and the memory of 31 snapshots of a page holding a
 // 36 MB picture (reported as counters: the picture's size and what the snapshots added).
-#include "AuswahlSeite.h"
+#include "Grossseite.h"
 #include "elements/PixelBitmap.h"
 #include "surface/PainterSurface.h"
 
@@ -13,33 +13,6 @@
 
 namespace torvi {
 namespace {
-
-struct TGrossseite {
-    test::TAuswahlSeite s;
-    TGrossseite() {
-        s.e.BreiteMM = 1189;
-        s.e.HoeheMM = 841;
-        s.e.SetzeZoom(0.5);
-        for (int i = 0; i < 10000; ++i) {
-            const float x = float(100 + (i % 100) * 110), y = float(100 + (i / 100) * 80);
-            switch (i % 5) {
-            case 0:
-                s.Bauteil({x + 20, y + 20}, QStringLiteral("R%1").arg(i));
-                break;
-            case 1:
-                s.Linie({{x, y}, {x + 60, y}, {x + 60, y + 40}});
-                break;
-            case 2:
-                s.Vieleck({{x, y}, {x + 50, y}, {x + 25, y + 40}});
-                break;
-            default:
-                s.Linie({{x, y + 10}, {x + 80, y + 10}});
-                break;
-            }
-        }
-        s.e.NeuMalen(true);
-    }
-};
 
 void BM_UndoMerken(benchmark::State& state) {
     TGrossseite g;

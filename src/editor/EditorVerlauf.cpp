@@ -12,6 +12,8 @@ TSeitenStand TEditor::SeitenStand() const {
     TSeitenStand s;
     const TBildAblageScope bilder(s.Ablage);
     TByteWriter w;
+    // Pages change little from one step to the next.
+    w.Reserve(Verlauf.GroesseHinweis() + Verlauf.GroesseHinweis() / 8 + 64);
     SchreibeElemente(w);
     SchreibeMagnetlinien(w, MagnetlinienH, MagnetlinienV);
     s.Daten = w.Take();

@@ -69,6 +69,10 @@ public:
 
     // The page now holds what its file holds (after opening or saving).
     void GespeichertMerken(TSeitenStand s) { gespeichert_ = std::move(s); }
+    // The size of the newest state known, for writing the next one without regrowing.
+    qsizetype GroesseHinweis() const {
+        return Undo.empty() ? gespeichert_.Daten.size() : Undo.back().Stand.Daten.size();
+    }
     // True when the page's content differs from the state saved or opened.
     bool Geaendert(const TSeitenStand& jetzt) const { return !(jetzt == gespeichert_); }
 

@@ -9,9 +9,10 @@ namespace torvi {
 
 namespace {
 template <typename T> void AppendLE(QByteArray& buf, T v) {
-    char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v); // the host is little-endian
-    buf.append(bytes, sizeof v);
+    // Grown in place and copied straight in: undo snapshots write every field of a page.
+    const qsizetype n = buf.size();
+    buf.resize(n + qsizetype(sizeof v));
+    std::memcpy(buf.data() + n, &v, sizeof v); // the host is little-endian
 }
 } // namespace
 

@@ -35,6 +35,8 @@ public:
     // Overwrites four bytes at offset (for lengths known only after their content).
     void PatchInt32(qsizetype offset, int32_t v);
 
+    // Room for n bytes in all, so a record of known size is written without regrowing.
+    void Reserve(qsizetype n) { buf_.reserve(n); }
     qsizetype Size() const { return buf_.size(); }
     const QByteArray& Data() const { return buf_; }
     QByteArray Take() { return std::move(buf_); }
