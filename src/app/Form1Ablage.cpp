@@ -74,7 +74,7 @@ void TForm1::AblageBibo() {
             if (s->AblegenLaeuft())
                 s->AblegenBeenden(s.get() == dok_.Aktiv() &&
                                   (ziel == ansicht_ || ziel == ansicht_->viewport()));
-        ansicht_->viewport()->update();
+        ansicht_->Neu();
         BefehleAktualisieren();
     };
 }
