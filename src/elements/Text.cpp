@@ -286,6 +286,7 @@ void TText::DrawGlyphs(TSurface& s, TFarbe color) {
     if (UmrisseVeraltet) {
         BuildOutlines(Anzeigetext, kOutlineStep);
         UmrisseVeraltet = false;
+        bildPfad_.gueltig = false;
     }
     const double k = Schrift.Height / kReferenceCellHeight;
     const double beta = Angle(Kasten[3], Kasten[2]);
@@ -297,16 +298,22 @@ void TText::DrawGlyphs(TSurface& s, TFarbe color) {
     const double ox = Kasten[3].x - e * sb - e * ts * cb;
     const double oy = Kasten[3].y - e * cb + e * ts * sb;
 
-    TPath path;
-    QPainterPath& p = path.Path();
-    for (const auto& poly : Umrisse) {
-        if (poly.size() < 3) continue;
-        p.moveTo(ScreenOf(ox + poly[0].x * k, oy - poly[0].y * k));
-        for (size_t i = 1; i < poly.size(); ++i)
-            p.lineTo(ScreenOf(ox + poly[i].x * k, oy - poly[i].y * k));
-        p.closeSubpath();
+    const TViewTransform& v = Shared().ViewTransform;
+    const std::array<double, 7> schluessel{v.sx, v.sy, double(v.ox), double(v.oy), ox, oy, k};
+    if (!bildPfad_.gueltig || bildPfad_.schluessel != schluessel) {
+        TPath neu;
+        QPainterPath& p = neu.Path();
+        for (const auto& poly : Umrisse) {
+            if (poly.size() < 3) continue;
+            p.moveTo(ScreenOf(ox + poly[0].x * k, oy - poly[0].y * k));
+            for (size_t i = 1; i < poly.size(); ++i)
+                p.lineTo(ScreenOf(ox + poly[i].x * k, oy - poly[i].y * k));
+            p.closeSubpath();
+        }
+        bildPfad_ = {schluessel, std::move(neu), true};
     }
-    if (p.isEmpty()) return;
+    const TPath& path = bildPfad_.pfad;
+    if (path.IsEmpty()) return;
     if (PlainFill()) {
         TPen pen = s.Pen();
         pen.style = TPenStyle::Clear;

@@ -108,6 +108,17 @@ private:
     void DrawWebUnderline(TSurface& s, TFarbe color) const;
     void DrawBoxOutline(TSurface& s, TFarbe color, TPenStyle style) const;
     bool PlainFill() const;
+
+private:
+    // The glyph outlines as last mapped to the screen, kept while the mapping, the box's
+    // origin and scale and the outlines stay the same: mapping thousands of outline points
+    // is most of a text's drawing, and a page is redrawn far more often than it changes.
+    struct TBildPfad {
+        std::array<double, 7> schluessel{};
+        TPath pfad;
+        bool gueltig = false;
+    };
+    TBildPfad bildPfad_;
 };
 
 } // namespace torvi

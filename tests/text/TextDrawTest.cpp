@@ -7,6 +7,7 @@
 #include "surface/RecordingSurface.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace torvi {
@@ -73,6 +74,36 @@ TEST_F(TextDraw, GlyphsLandInsideTheBox) {
     // Descenders reach below the baseline, capitals nearly to the top of the cell.
     EXPECT_GT(ink.bounds.bottom(), b.y1 + 0.8 * 100);
     EXPECT_LT(ink.bounds.top(), b.y1 + 0.3 * 100);
+}
+
+// A text keeps its screen outlines between draws; after a move, a zoom or a new text it must
+// draw exactly as a text drawn for the first time in that state.
+TEST_F(TextDraw, RedrawAfterAChangeLooksLikeAFirstDraw) {
+    struct TFall {
+        const char* name;
+        std::function<void(TText&)> aendern;
+    };
+    const TFall faelle[] = {
+        {"moved",
+         [](TText& t) {
+             t.MoveBy({37, 12});
+         }},
+        {"zoomed",
+         [](TText&) {
+             Shared().ViewTransform = {1.7, 1.7, -40, -30};
+         }},
+        {"new text",
+         [](TText& t) { t.SetTextAndFont(QStringLiteral("Wqx"), t.Schrift, false, 100); }},
+    };
+    for (const TFall& f : faelle) {
+        SetUp();
+        auto gezeichnet = Label("Hgjy", {100, 100});
+        Render(*gezeichnet);
+        f.aendern(*gezeichnet);
+        auto frisch = Label("Hgjy", {100, 100});
+        f.aendern(*frisch);
+        EXPECT_EQ(Render(*gezeichnet), Render(*frisch)) << f.name;
+    }
 }
 
 TEST_F(TextDraw, RotatedLabelInkLiesAlongTheTurnedBaseline) {
