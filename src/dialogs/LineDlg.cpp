@@ -322,12 +322,4 @@ void TLineDlg::done(int r) {
     QDialog::done(r);
 }
 
-bool LinieBearbeiten(QWidget* parent, TElement& e) {
-    TLineDlg dlg(parent);
-    dlg.Laden(e);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    dlg.Speichern(e);
-    return true;
-}
-
 } // namespace torvi

@@ -76,6 +76,4 @@ private:
     bool endeMenue_ = false;
 };
 
-bool LinieBearbeiten(QWidget* parent, TElement& e);
-
 } // namespace torvi

@@ -204,12 +204,4 @@ void TLuFDlg::done(int r) {
     QDialog::done(r);
 }
 
-bool UmrissBearbeiten(QWidget* parent, TElement& e) {
-    TLuFDlg dlg(parent);
-    dlg.Laden(e);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    dlg.Speichern(e);
-    return true;
-}
-
 } // namespace torvi

@@ -46,7 +46,4 @@ private:
     int fremderStil_ = -1;
 };
 
-// Shows the dialog for e; on OK it stores into e. True on OK.
-bool UmrissBearbeiten(QWidget* parent, TElement& e);
-
 } // namespace torvi
