@@ -57,6 +57,54 @@ QPointF ScreenOf(double x, double y) {
     return {x * v.sx + v.ox, y * v.sy + v.oy};
 }
 
+// How reference glyphs lie in a box: the matrix that scales, shears and turns them onto the
+// baseline (row vectors, y up) and where the first glyph's pen position starts.
+struct TGlyphLage {
+    TGlyphMatrix m;
+    QPointF start;
+    double sx = 1;
+};
+
+TGlyphLage GlyphLageIn(const std::array<TPunkt, 4>& kasten, TPunkt natural,
+                       const TCharMetrics& first) {
+    const double alpha = Angle(kasten[3], kasten[0]);
+    const double beta = Angle(kasten[3], kasten[2]);
+    const double shear = alpha - beta - kPi / 2;
+    const double sx = Distance(kasten[0], kasten[1]) / natural.x;
+    const double sy = Distance(kasten[0], kasten[3]) / natural.y * std::sin(alpha - beta);
+    const double ts = SafeTan(shear), cb = std::cos(beta), sb = std::sin(beta);
+    TGlyphLage l;
+    l.m = {sx * cb, sx * sb, -sy * (ts * cb + sb), sy * (cb - ts * sb)};
+    l.start = first.a < 0 ? QPointF(-first.a * cb, -first.a * sb) : QPointF();
+    l.sx = sx;
+    return l;
+}
+
+std::vector<std::vector<TPunkt>> AlsPunkte(const std::vector<QPolygonF>& polys) {
+    std::vector<std::vector<TPunkt>> out;
+    out.reserve(polys.size());
+    for (const QPolygonF& poly : polys) {
+        std::vector<TPunkt>& pts = out.emplace_back();
+        pts.reserve(size_t(poly.size()));
+        for (const QPointF& p : poly) pts.push_back({float(p.x()), float(p.y())});
+    }
+    return out;
+}
+
+// Outlines in y-up glyph space as a screen path: scaled by k about ox/oy, then mapped.
+TPath ScreenPath(const std::vector<std::vector<TPunkt>>& outlines, double ox, double oy, double k) {
+    TPath out;
+    QPainterPath& p = out.Path();
+    for (const auto& poly : outlines) {
+        if (poly.size() < 3) continue;
+        p.moveTo(ScreenOf(ox + poly[0].x * k, oy - poly[0].y * k));
+        for (size_t i = 1; i < poly.size(); ++i)
+            p.lineTo(ScreenOf(ox + poly[i].x * k, oy - poly[i].y * k));
+        p.closeSubpath();
+    }
+    return out;
+}
+
 } // namespace
 
 int32_t ClampTextHeight(int32_t h) {
@@ -225,31 +273,15 @@ void TText::BuildOutlines(const QString& text, double step) {
     ++g_outlineBuilds;
     const QString t = text.isEmpty() ? QStringLiteral(" ") : text;
     const TReferenceFont& font = FontOf(Schrift);
-    const double alpha = Angle(Kasten[3], Kasten[0]);
-    const double beta = Angle(Kasten[3], Kasten[2]);
-    const double shear = alpha - beta - kPi / 2;
-    const TPunkt natural = NaturalSize();
-    const double sx = Distance(Kasten[0], Kasten[1]) / natural.x;
-    const double sy = Distance(Kasten[0], Kasten[3]) / natural.y * std::sin(alpha - beta);
-    const double ts = SafeTan(shear), cb = std::cos(beta), sb = std::sin(beta);
-    // Scale, then shear, then turn onto the baseline (row vectors, y up).
-    const TGlyphMatrix m{sx * cb, sx * sb, -sy * (ts * cb + sb), sy * (cb - ts * sb)};
-    Breitenfaktor = sx;
-
     const TCharMetrics first = font.Metrics(t[0]);
+    const TGlyphLage lage = GlyphLageIn(Kasten, NaturalSize(), first);
+    Breitenfaktor = lage.sx;
     ErsteLagen = {RoundEven(first.a), RoundEven(first.c)};
-    QPointF offset = first.a < 0 ? QPointF(-first.a * cb, -first.a * sb) : QPointF();
+    QPointF offset = lage.start;
     std::vector<QPolygonF> polys;
-    for (QChar ch : t) offset += font.AppendOutline(ch, m, offset, step, polys);
+    for (QChar ch : t) offset += font.AppendOutline(ch, lage.m, offset, step, polys);
 
-    Umrisse.clear();
-    Umrisse.reserve(polys.size());
-    for (const QPolygonF& poly : polys) {
-        std::vector<TPunkt> pts;
-        pts.reserve(size_t(poly.size()));
-        for (const QPointF& p : poly) pts.push_back({float(p.x()), float(p.y())});
-        Umrisse.push_back(std::move(pts));
-    }
+    Umrisse = AlsPunkte(polys);
 }
 
 // ---- Drawing ----
@@ -298,21 +330,15 @@ void TText::DrawGlyphs(TSurface& s, TFarbe color) {
     const double ox = Kasten[3].x - e * sb - e * ts * cb;
     const double oy = Kasten[3].y - e * cb + e * ts * sb;
 
+    if (s.WritesText() && WriteGlyphs(s, color, ox, oy, k)) return;
     const TViewTransform& v = Shared().ViewTransform;
     const std::array<double, 7> schluessel{v.sx, v.sy, double(v.ox), double(v.oy), ox, oy, k};
-    if (!bildPfad_.gueltig || bildPfad_.schluessel != schluessel) {
-        TPath neu;
-        QPainterPath& p = neu.Path();
-        for (const auto& poly : Umrisse) {
-            if (poly.size() < 3) continue;
-            p.moveTo(ScreenOf(ox + poly[0].x * k, oy - poly[0].y * k));
-            for (size_t i = 1; i < poly.size(); ++i)
-                p.lineTo(ScreenOf(ox + poly[i].x * k, oy - poly[i].y * k));
-            p.closeSubpath();
-        }
-        bildPfad_ = {schluessel, std::move(neu), true};
-    }
-    const TPath& path = bildPfad_.pfad;
+    if (!bildPfad_.gueltig || bildPfad_.schluessel != schluessel)
+        bildPfad_ = {schluessel, ScreenPath(Umrisse, ox, oy, k), true};
+    FillOutlines(s, color, bildPfad_.pfad);
+}
+
+void TText::FillOutlines(TSurface& s, TFarbe color, const TPath& path) const {
     if (path.IsEmpty()) return;
     if (PlainFill()) {
         TPen pen = s.Pen();
@@ -323,6 +349,26 @@ void TText::DrawGlyphs(TSurface& s, TFarbe color) {
     } else {
         s.FillAntiAliased(s.DevicePath(path), color);
     }
+}
+
+bool TText::WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k) const {
+    const QString t = Anzeigetext.isEmpty() ? QStringLiteral(" ") : Anzeigetext;
+    const TReferenceFont& font = FontOf(Schrift);
+    const QGlyphRun run = font.Run(t);
+    if (run.isEmpty()) return false;
+    const TGlyphLage lage = GlyphLageIn(Kasten, NaturalSize(), font.Metrics(t[0]));
+    const TGlyphMatrix& m = lage.m;
+    // Reference glyph space (y down) onto the page as the outlines lie, then onto the screen.
+    const QTransform zurSeite(k * m.m11, -k * m.m12, -k * m.m21, k * m.m22, ox + k * lage.start.x(),
+                              oy - k * lage.start.y());
+    const TViewTransform& v = Shared().ViewTransform;
+    s.GlyphRun(run, zurSeite * QTransform(v.sx, 0, 0, v.sy, v.ox, v.oy), color);
+
+    std::vector<QPolygonF> balken;
+    QPointF offset = lage.start;
+    for (QChar ch : t) offset += font.AppendBars(ch, m, offset, balken);
+    FillOutlines(s, color, ScreenPath(AlsPunkte(balken), ox, oy, k));
+    return true;
 }
 
 void TText::DrawBoxOutline(TSurface& s, TFarbe color, TPenStyle style) const {

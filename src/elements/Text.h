@@ -104,6 +104,11 @@ private:
     // Scales the box along its baseline by f, anchored at the aligned side.
     void StretchBox(double f);
     void DrawGlyphs(TSurface& s, TFarbe color);
+    // On a surface that writes text: the glyphs as text, the bars as outlines. False when the
+    // font has no glyphs to write.
+    bool WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k) const;
+    // Fills device outlines (y up, scaled by k about ox/oy) in color as the text's glyphs are.
+    void FillOutlines(TSurface& s, TFarbe color, const TPath& path) const;
     void DrawLinkFrame(TSurface& s, TFarbe color) const;
     void DrawWebUnderline(TSurface& s, TFarbe color) const;
     void DrawBoxOutline(TSurface& s, TFarbe color, TPenStyle style) const;

@@ -35,9 +35,11 @@ QPageSize SeitenGroesse(const TEditor& seite) {
 // generator clips nothing, so there hatches stay Qt's patterns, which viewers show as a tint.)
 constexpr double kMusterDpi = 96;
 
-void SeiteZeichnen(TEditor& seite, QPainter& painter, double dpi, double musterSkala = 1) {
+void SeiteZeichnen(TEditor& seite, QPainter& painter, double dpi, double musterSkala = 1,
+                   bool echteSchrift = false) {
     TPainterSurface surface(painter);
     surface.SetzeMusterSkala(musterSkala);
+    surface.SetzeEchteSchrift(echteSchrift);
     const double skala = dpi / 254;
     DruckZeichnen(seite, surface, {0, 0}, {0, 0}, skala, skala);
 }
@@ -89,7 +91,7 @@ QByteArray PdfSeiten(TDokument& d, const std::vector<int>& seiten) {
             pdf.setPageSize(SeitenGroesse(seite));
             pdf.newPage();
         }
-        SeiteZeichnen(seite, painter, kPdfDpi, kPdfDpi / kMusterDpi);
+        SeiteZeichnen(seite, painter, kPdfDpi, kPdfDpi / kMusterDpi, true);
     }
     painter.end();
     return bytes;

@@ -181,6 +181,15 @@ void TPainterSurface::DoImage(const QImage& image, const QPolygonF& c) {
     painter_->restore();
 }
 
+void TPainterSurface::DoGlyphRun(const QGlyphRun& run, const QTransform& toDevice, TFarbe color) {
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setTransform(toDevice, true);
+    painter_->setPen(ToQColor(color));
+    painter_->drawGlyphRun(QPointF(0, 0), run);
+    painter_->restore();
+}
+
 void TPainterSurface::DoClipChanged() {
     if (ClipRegion())
         painter_->setClipPath(ClipRegion()->ToPath());

@@ -25,6 +25,10 @@ public:
     // Hatch patterns are laid out in device pixels; a device of many dots per inch (a PDF)
     // scales them by this so that their lines stay as far apart as on a screen.
     void SetzeMusterSkala(double skala) { musterSkala_ = skala; }
+    // Texts as text with their font instead of filled outlines (for PDF, whose readers then
+    // find, select and copy them, and whose files stay small).
+    void SetzeEchteSchrift(bool echt) { echteSchrift_ = echt; }
+    bool WritesText() const override { return echteSchrift_; }
 
 protected:
     void DoLine(QPointF a, QPointF b) override;
@@ -34,6 +38,7 @@ protected:
     void DoFillAntiAliased(const QPainterPath& device, TFarbe color) override;
     void DoImage(const QImage& image, const QPolygonF& deviceCorners) override;
     void DoClipChanged() override;
+    void DoGlyphRun(const QGlyphRun& run, const QTransform& toDevice, TFarbe color) override;
 
 private:
     void Prepare(bool stroke, bool fill);
@@ -44,6 +49,7 @@ private:
     QPainter* painter_;
     bool glatt_ = false;
     double musterSkala_ = 1;
+    bool echteSchrift_ = false;
 };
 
 QPen ToQPen(const TPen& pen, double deviceWidth);

@@ -139,6 +139,11 @@ TPath TSurface::WidenPath(const TPath& p) const {
     return out;
 }
 
+void TSurface::GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color) {
+    const QTransform mapping(mapping_.sx, 0, 0, mapping_.sy, mapping_.ox, mapping_.oy);
+    DoGlyphRun(run, toLogical * mapping, color);
+}
+
 void TSurface::SetClipRegion(const TRegion* r) {
     if (r)
         clip_ = *r;

@@ -10,10 +10,12 @@
 #include "surface/Region.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTransform>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -140,6 +142,12 @@ public:
         DoFillAntiAliased(devicePath, color);
     }
 
+    // Real text: whether the surface writes glyphs as text (a PDF keeps them as text with
+    // their font) rather than as the filled outlines every surface can draw.
+    virtual bool WritesText() const { return false; }
+    // The glyphs of run in color; toLogical maps the run's coordinates to logical ones.
+    void GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color);
+
     // Bitmaps, logical target coordinates.
     void DrawImage(const QImage& image, const QRectF& target);
     // Maps the image's top-left, top-right and bottom-left corners to p0, p1, p2. False when
@@ -161,6 +169,8 @@ protected:
     virtual void DoFillAntiAliased(const QPainterPath& device, TFarbe color) = 0;
     virtual void DoImage(const QImage& image, const QPolygonF& deviceCorners) = 0;
     virtual bool CanTransformImages() const { return true; }
+    virtual void DoGlyphRun(const QGlyphRun& /*run*/, const QTransform& /*toDevice*/,
+                            TFarbe /*color*/) {}
     virtual void DoClipChanged() {}
 
     QPolygonF ToDevice(const QPolygonF& logical) const;

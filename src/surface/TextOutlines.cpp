@@ -140,6 +140,13 @@ QPointF TReferenceFont::AppendOutline(QChar ch, const TGlyphMatrix& m, QPointF o
         it = impl_->paths.insert(ch.unicode(), impl_->raw.pathForGlyph(impl_->Glyph(ch)));
     const int samples = std::max(1, int(std::lround(1 / (step > 0 ? step : 0.2))));
     AppendPath(*it, m, offset, samples, out);
+    return AppendBars(ch, m, offset, out);
+}
+
+QPointF TReferenceFont::AppendBars(QChar ch, const TGlyphMatrix& m, QPointF offset,
+                                   std::vector<QPolygonF>& out) const {
+    const double advance = Metrics(ch).Advance();
+    if (!impl_->raw.isValid()) return m.Map(QPointF(advance, 0));
     const double thick = std::max(1.0, impl_->raw.lineThickness());
     if (style_ & kFontUnderline) {
         const double y = -impl_->raw.underlinePosition();
@@ -150,6 +157,25 @@ QPointF TReferenceFont::AppendOutline(QChar ch, const TGlyphMatrix& m, QPointF o
         AppendBar(advance, y, y + thick, m, offset, out);
     }
     return m.Map(QPointF(advance, 0));
+}
+
+QGlyphRun TReferenceFont::Run(const QString& text) const {
+    QGlyphRun run;
+    if (!impl_->raw.isValid() || text.isEmpty()) return run;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    double x = 0;
+    for (QChar ch : text) {
+        glyphs.append(impl_->Glyph(ch));
+        positions.append(QPointF(x, 0));
+        x += Metrics(ch).Advance();
+    }
+    run.setRawFont(impl_->raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
 }
 
 } // namespace torvi

@@ -6,6 +6,7 @@
 // glyphs have no outlines, so text elements can still be made and measured anywhere.
 #pragma once
 
+#include <QGlyphRun>
 #include <QPointF>
 #include <QPolygonF>
 #include <QString>
@@ -58,6 +59,13 @@ public:
     // the style are added as contours of the character's cell. Returns the transformed advance.
     QPointF AppendOutline(QChar ch, const TGlyphMatrix& m, QPointF offset, double step,
                           std::vector<QPolygonF>& out) const;
+    // Appends only the underline and strike-out bars of ch, as AppendOutline adds them.
+    QPointF AppendBars(QChar ch, const TGlyphMatrix& m, QPointF offset,
+                       std::vector<QPolygonF>& out) const;
+    // The glyphs of text at the reference size, each at the sum of the advances before it on
+    // a y-down baseline through the origin, for surfaces that write real text; empty without
+    // a font.
+    QGlyphRun Run(const QString& text) const;
 
     TReferenceFont(const QString& name, uint8_t style);
     TReferenceFont(const TReferenceFont&) = delete;

@@ -349,6 +349,14 @@ TEST_F(ExportSeite, PdfHasAPagePerPageAtItsSizeAndSvgThePage) {
     }
     // Sizes in whole points: 297 x 210 mm and 210 x 297 mm.
     EXPECT_EQ(groessen, (std::vector<std::pair<double, double>>{{842, 595}, {595, 842}}));
+    // The labels are text with their font inside the file, not outlines.
+    QPDFObjectHandle seite = QPDFPageDocumentHelper(gelesen).getAllPages()[0].getObjectHandle();
+    int eingebettet = 0;
+    for (auto& [name, schrift] : seite.getKey("/Resources").getKey("/Font").ditems()) {
+        QPDFObjectHandle nachkomme = schrift.getKey("/DescendantFonts").getArrayItem(0);
+        eingebettet += nachkomme.getKey("/FontDescriptor").hasKey("/FontFile2");
+    }
+    EXPECT_GT(eingebettet, 0);
 
     ASSERT_TRUE(SvgExportieren(a, Datei("seite.svg"), fehler)) << fehler.toStdString();
     QFile svg(Datei("seite.svg"));

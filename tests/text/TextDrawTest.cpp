@@ -5,6 +5,7 @@
 #include "elements/TextRect.h"
 #include "surface/PainterSurface.h"
 #include "surface/RecordingSurface.h"
+#include "surface/TextOutlines.h"
 
 #include <QImage>
 #include <functional>
@@ -290,6 +291,76 @@ TEST_F(TextDraw, FrameKeepsTheCallersClip) {
     f->Draw(s);
     ASSERT_TRUE(s.ClipRegion().has_value());
     EXPECT_EQ(s.ClipRegion()->Bounds(), clip.Bounds());
+}
+
+int Dunkel(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+
+// A surface that writes text (a PDF) gets the glyphs as text and only the bars as outlines;
+// the written glyphs must cover the same place as the outlines every other surface fills, in
+// every way a box can be turned, stretched, sheared or mirrored, and under a zoom.
+TEST_F(TextDraw, WrittenGlyphsLieWhereTheOutlinesLie) {
+    struct TFall {
+        const char* name;
+        std::function<void(TText&)> formen;
+        uint8_t stil = 0;
+    };
+    const TFall faelle[] = {
+        {"upright", [](TText&) {}},
+        {"turned 30 degrees",
+         [](TText& t) {
+             t.RotateAbout({400, 300}, kPi / 6);
+         }},
+        {"turned a quarter",
+         [](TText& t) {
+             t.RotateAbout({400, 300}, -kPi / 2);
+         }},
+        {"stretched",
+         [](TText& t) {
+             t.ScaleAbout({400, 300}, 1.8, 0.7);
+         }},
+        {"sheared",
+         [](TText& t) {
+             t.ShearAbout({400, 300}, 0.4, 0);
+         }},
+        {"mirrored",
+         [](TText& t) {
+             t.MirrorH({400, 300});
+         }},
+        {"zoomed",
+         [](TText&) {
+             Shared().ViewTransform = {0.6, 0.6, 40, 30};
+         }},
+        {"underlined and struck out", [](TText&) {}, uint8_t(kFontUnderline | kFontStrikeOut)},
+    };
+    for (const TFall& f : faelle) {
+        SetUp();
+        auto t = Label("Wahlgjy", {250, 250});
+        TSchrift schrift = t->Schrift;
+        schrift.Style = f.stil;
+        t->SetTextAndFont(t->Text, schrift, false, 100);
+        f.formen(*t);
+        const TInk umrisse = InkOf(Render(*t));
+        QImage bild(1000, 600, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TPainterSurface s(&bild);
+            s.SetzeEchteSchrift(true);
+            t->Draw(s);
+        }
+        const TInk geschrieben = InkOf(bild);
+        ASSERT_GT(umrisse.pixels, 500) << f.name;
+        EXPECT_NEAR(geschrieben.bounds.left(), umrisse.bounds.left(), 2) << f.name;
+        EXPECT_NEAR(geschrieben.bounds.right(), umrisse.bounds.right(), 2) << f.name;
+        EXPECT_NEAR(geschrieben.bounds.top(), umrisse.bounds.top(), 2) << f.name;
+        EXPECT_NEAR(geschrieben.bounds.bottom(), umrisse.bounds.bottom(), 2) << f.name;
+        // Written glyphs are smoothed: compare the pixels at least half covered.
+        EXPECT_NEAR(Dunkel(bild), Dunkel(Render(*t)), Dunkel(Render(*t)) * 0.1) << f.name;
+    }
 }
 
 } // namespace
