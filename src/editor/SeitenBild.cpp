@@ -16,6 +16,9 @@ void TSeitenBild::Erneuern(TEditor& e, QSize groesse, const TMalOptionen& o, QCo
     for (const QRect& r : QRegion(alles).subtracted(QRegion(blatt))) p.fillRect(r, umgebung);
     p.setClipRect(alles.intersected(blatt));
     TPainterSurface surface(p);
+    // Labels through the font's glyph cache: the same glyphs as their outlines, drawn many
+    // times faster than filling those.
+    surface.SetzeEchteSchrift(true);
     TMalOptionen mit = o;
     mit.Clip = alles;
     mit.Griffe = false;

@@ -319,6 +319,7 @@ void TText::DrawGlyphs(TSurface& s, TFarbe color) {
         BuildOutlines(Anzeigetext, kOutlineStep);
         UmrisseVeraltet = false;
         bildPfad_.gueltig = false;
+        lauf_.gueltig = false;
     }
     const double k = Schrift.Height / kReferenceCellHeight;
     const double beta = Angle(Kasten[3], Kasten[2]);
@@ -351,23 +352,28 @@ void TText::FillOutlines(TSurface& s, TFarbe color, const TPath& path) const {
     }
 }
 
-bool TText::WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k) const {
+void TText::BuildRun() {
     const QString t = Anzeigetext.isEmpty() ? QStringLiteral(" ") : Anzeigetext;
     const TReferenceFont& font = FontOf(Schrift);
-    const QGlyphRun run = font.Run(t);
-    if (run.isEmpty()) return false;
     const TGlyphLage lage = GlyphLageIn(Kasten, NaturalSize(), font.Metrics(t[0]));
     const TGlyphMatrix& m = lage.m;
-    // Reference glyph space (y down) onto the page as the outlines lie, then onto the screen.
-    const QTransform zurSeite(k * m.m11, -k * m.m12, -k * m.m21, k * m.m22, ox + k * lage.start.x(),
-                              oy - k * lage.start.y());
-    const TViewTransform& v = Shared().ViewTransform;
-    s.GlyphRun(run, zurSeite * QTransform(v.sx, 0, 0, v.sy, v.ox, v.oy), color);
-
     std::vector<QPolygonF> balken;
     QPointF offset = lage.start;
     for (QChar ch : t) offset += font.AppendBars(ch, m, offset, balken);
-    FillOutlines(s, color, ScreenPath(AlsPunkte(balken), ox, oy, k));
+    // Glyph coordinates run y down, outline space y up.
+    lauf_ = {font.Run(t), QTransform(m.m11, m.m12, -m.m21, -m.m22, lage.start.x(), lage.start.y()),
+             AlsPunkte(balken), true};
+}
+
+bool TText::WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k) {
+    if (!lauf_.gueltig) BuildRun();
+    if (lauf_.run.isEmpty()) return false;
+    const TViewTransform& v = Shared().ViewTransform;
+    // Outline space onto the page as the outlines are mapped, then onto the screen.
+    const QTransform zumBild =
+        lauf_.zuUmriss * QTransform(k, 0, 0, -k, ox, oy) * QTransform(v.sx, 0, 0, v.sy, v.ox, v.oy);
+    s.GlyphRun(lauf_.run, zumBild, color, !PlainFill());
+    if (!lauf_.balken.empty()) FillOutlines(s, color, ScreenPath(lauf_.balken, ox, oy, k));
     return true;
 }
 

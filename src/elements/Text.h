@@ -1,10 +1,13 @@
-// TText: a single-line label drawn as filled glyph outlines fitted into a free quadrilateral
-// box, so that it scales, shears, rotates and prints like the line graphics.
+// TText: a single-line label fitted into a free quadrilateral box and drawn as its filled glyph
+// outlines (or, on surfaces that write text, as glyphs laid exactly as those), so that it
+// scales, shears, rotates and prints like the line graphics.
 #pragma once
 
 #include "elements/Element.h"
 
+#include <QGlyphRun>
 #include <QString>
+#include <QTransform>
 #include <array>
 #include <vector>
 
@@ -106,7 +109,8 @@ private:
     void DrawGlyphs(TSurface& s, TFarbe color);
     // On a surface that writes text: the glyphs as text, the bars as outlines. False when the
     // font has no glyphs to write.
-    bool WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k) const;
+    bool WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k);
+    void BuildRun();
     // Fills device outlines (y up, scaled by k about ox/oy) in color as the text's glyphs are.
     void FillOutlines(TSurface& s, TFarbe color, const TPath& path) const;
     void DrawLinkFrame(TSurface& s, TFarbe color) const;
@@ -124,6 +128,16 @@ private:
         bool gueltig = false;
     };
     TBildPfad bildPfad_;
+    // The shown text as glyphs for surfaces that write text, made with the outlines: the
+    // glyph run, the mapping of its coordinates into outline space, and the underline and
+    // strike-out bars there.
+    struct TSchriftLauf {
+        QGlyphRun run;
+        QTransform zuUmriss;
+        std::vector<std::vector<TPunkt>> balken;
+        bool gueltig = false;
+    };
+    TSchriftLauf lauf_;
 };
 
 } // namespace torvi

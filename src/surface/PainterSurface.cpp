@@ -115,9 +115,15 @@ void TPainterSurface::MusterFuellen(const QPainterPath& device, const QBrush& b)
     painter_->restore();
 }
 
+const QPen& TPainterSurface::StiftFuer(const TPen& pen, double deviceWidth) {
+    if (stift_.breite != deviceWidth || !(stift_.pen == pen))
+        stift_ = {pen, deviceWidth, ToQPen(pen, deviceWidth)};
+    return stift_.qpen;
+}
+
 void TPainterSurface::Prepare(bool stroke, bool fill) {
     painter_->setRenderHint(QPainter::Antialiasing, glatt_);
-    painter_->setPen(stroke ? ToQPen(Pen(), DevicePenWidth()) : QPen(Qt::NoPen));
+    painter_->setPen(stroke ? StiftFuer(Pen(), DevicePenWidth()) : QPen(Qt::NoPen));
     painter_->setBrush(fill ? ToQBrush(Brush()) : QBrush(Qt::NoBrush));
     // Raster operations exist only on the raster engine (images and screen back buffers);
     // elsewhere a preview simply paints.
@@ -181,13 +187,17 @@ void TPainterSurface::DoImage(const QImage& image, const QPolygonF& c) {
     painter_->restore();
 }
 
-void TPainterSurface::DoGlyphRun(const QGlyphRun& run, const QTransform& toDevice, TFarbe color) {
-    painter_->save();
+void TPainterSurface::DoGlyphRun(const QGlyphRun& run, const QTransform& toDevice, TFarbe color,
+                                 bool smooth) {
+    // Called for every label of a page: the transform is put back by hand, as a full save
+    // and restore of the painter's state costs more than the glyphs themselves.
+    const QTransform vorher = painter_->worldTransform();
     painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setTransform(toDevice, true);
     painter_->setPen(ToQColor(color));
+    painter_->setRenderHint(QPainter::TextAntialiasing, smooth);
     painter_->drawGlyphRun(QPointF(0, 0), run);
-    painter_->restore();
+    painter_->setTransform(vorher);
 }
 
 void TPainterSurface::DoClipChanged() {

@@ -25,8 +25,9 @@ public:
     // Hatch patterns are laid out in device pixels; a device of many dots per inch (a PDF)
     // scales them by this so that their lines stay as far apart as on a screen.
     void SetzeMusterSkala(double skala) { musterSkala_ = skala; }
-    // Texts as text with their font instead of filled outlines (for PDF, whose readers then
-    // find, select and copy them, and whose files stay small).
+    // Texts as text with their font instead of filled outlines: for PDF, whose readers then
+    // find, select and copy them, and whose files stay small; and for the screen, where the
+    // font's glyph cache draws them many times faster than their outlines are filled.
     void SetzeEchteSchrift(bool echt) { echteSchrift_ = echt; }
     bool WritesText() const override { return echteSchrift_; }
 
@@ -38,18 +39,27 @@ protected:
     void DoFillAntiAliased(const QPainterPath& device, TFarbe color) override;
     void DoImage(const QImage& image, const QPolygonF& deviceCorners) override;
     void DoClipChanged() override;
-    void DoGlyphRun(const QGlyphRun& run, const QTransform& toDevice, TFarbe color) override;
+    void DoGlyphRun(const QGlyphRun& run, const QTransform& toDevice, TFarbe color,
+                    bool smooth) override;
 
 private:
     void Prepare(bool stroke, bool fill);
     bool MusterSkaliert(const QBrush& b) const;
     void MusterFuellen(const QPainterPath& device, const QBrush& b);
+    const QPen& StiftFuer(const TPen& pen, double deviceWidth);
 
     std::unique_ptr<QPainter> owned_;
     QPainter* painter_;
     bool glatt_ = false;
     double musterSkala_ = 1;
     bool echteSchrift_ = false;
+    // The last pen made, reused while the pens asked for stay the same: making a QPen for
+    // each of thousands of wires costs nearly as much as drawing them.
+    struct TStift {
+        TPen pen;
+        double breite = -1;
+        QPen qpen;
+    } stift_;
 };
 
 QPen ToQPen(const TPen& pen, double deviceWidth);

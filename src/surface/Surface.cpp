@@ -44,6 +44,7 @@ void TPath::BezierTo(const QPolygonF& pts) {
 }
 
 QPolygonF TSurface::ToDevice(const QPolygonF& logical) const {
+    if (IdentityMapping()) return logical;
     QPolygonF out;
     out.reserve(logical.size());
     for (const QPointF& p : logical) out.append(mapping_.ToDevice(p));
@@ -114,6 +115,7 @@ void TSurface::PolyBezier(const QPolygonF& pts) {
 }
 
 QPainterPath TSurface::DevicePath(const TPath& p) const {
+    if (IdentityMapping() && p.Path().fillRule() == Qt::WindingFill) return p.Path();
     const QTransform t(mapping_.sx, 0, 0, mapping_.sy, mapping_.ox, mapping_.oy);
     QPainterPath d = t.map(p.Path());
     d.setFillRule(Qt::WindingFill);
@@ -139,9 +141,10 @@ TPath TSurface::WidenPath(const TPath& p) const {
     return out;
 }
 
-void TSurface::GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color) {
+void TSurface::GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color,
+                        bool smooth) {
     const QTransform mapping(mapping_.sx, 0, 0, mapping_.sy, mapping_.ox, mapping_.oy);
-    DoGlyphRun(run, toLogical * mapping, color);
+    DoGlyphRun(run, toLogical * mapping, color, smooth);
 }
 
 void TSurface::SetClipRegion(const TRegion* r) {

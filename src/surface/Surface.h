@@ -45,6 +45,7 @@ struct TPen {
     TPenMode mode = TPenMode::Copy;
     bool geometric = false;
     TPenEnds ends = TPenEnds::Round;
+    friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 // Style numbers as stored in elements: 0 solid, 1 clear, 2..7 hatches.
@@ -145,8 +146,9 @@ public:
     // Real text: whether the surface writes glyphs as text (a PDF keeps them as text with
     // their font) rather than as the filled outlines every surface can draw.
     virtual bool WritesText() const { return false; }
-    // The glyphs of run in color; toLogical maps the run's coordinates to logical ones.
-    void GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color);
+    // The glyphs of run in color, smoothed or not; toLogical maps the run's coordinates to
+    // logical ones.
+    void GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color, bool smooth);
 
     // Bitmaps, logical target coordinates.
     void DrawImage(const QImage& image, const QRectF& target);
@@ -170,10 +172,15 @@ protected:
     virtual void DoImage(const QImage& image, const QPolygonF& deviceCorners) = 0;
     virtual bool CanTransformImages() const { return true; }
     virtual void DoGlyphRun(const QGlyphRun& /*run*/, const QTransform& /*toDevice*/,
-                            TFarbe /*color*/) {}
+                            TFarbe /*color*/, bool /*smooth*/) {}
     virtual void DoClipChanged() {}
 
     QPolygonF ToDevice(const QPolygonF& logical) const;
+    // Elements draw in pixels under the pixel mapping: their figures go to the device as
+    // they are, without a copy.
+    bool IdentityMapping() const {
+        return mapping_.sx == 1 && mapping_.sy == 1 && mapping_.ox == 0 && mapping_.oy == 0;
+    }
     // Pen width in device pixels.
     double DevicePenWidth() const;
 
