@@ -303,7 +303,7 @@ void TEditorView::dropEvent(QDropEvent* e) {
 
 void TEditorView::leaveEvent(QEvent* e) {
     QAbstractScrollArea::leaveEvent(e);
-    if (OnZeiger) OnZeiger(std::nullopt, {-1, -1});
+    if (OnZeigerWeg) OnZeigerWeg();
     // The cross-hair belongs to the pointer over the page.
     if (seite_ && seite_->Rueckmeldung.Fadenkreuz.Gueltig && !seite_->MehrpunktZeichnen) {
         seite_->Rueckmeldung.Fadenkreuz.Gueltig = false;

@@ -37,10 +37,10 @@ public:
     // The program-wide strong-contrast grid.
     bool KontrastRaster = false;
 
-    // The view scrolled or zoomed (rulers follow); the pointer moved over the page (page
-    // point) or left it (nullopt).
+    // The view scrolled or zoomed (rulers follow); the pointer left the view (the page's
+    // status reports tell where it is while over it).
     std::function<void()> OnVerschoben;
-    std::function<void(std::optional<TPunkt>, QPoint)> OnZeiger;
+    std::function<void()> OnZeigerWeg;
     // The colour around the page.
     QColor Umgebung = QColor(0x80, 0x80, 0x80);
     // Drags carrying this type (a library component's element list) are dropped on the page.

@@ -375,19 +375,11 @@ void TForm1::AnsichtAktualisieren() {
     ZoomAnzeige();
 }
 
-// Pointer texts in millimetres from the origin, and the ruler markers.
-void TForm1::Zeiger(std::optional<TPunkt> p, QPoint pixel) {
-    const TEditor* s = dok_.Aktiv();
-    if (!p || !s) {
-        horz_->SetzeMarke(-1);
-        vert_->SetzeMarke(-1);
-        return;
-    }
-    const QLocale locale;
-    lKX_->setText(QStringLiteral("X: ") + locale.toString((p->x - s->Ursprung.x) / 10.0, 'f', 1));
-    lKY_->setText(QStringLiteral("Y: ") + locale.toString((p->y - s->Ursprung.y) / 10.0, 'f', 1));
-    horz_->SetzeMarke(pixel.x() + 2);
-    vert_->SetzeMarke(pixel.y() + 2);
+// The pointer left the page: the rulers no longer mark it. (Its texts come with the page's
+// status reports, like everything else the pointer shows.)
+void TForm1::ZeigerWeg() {
+    horz_->SetzeMarke(-1);
+    vert_->SetzeMarke(-1);
 }
 
 void TForm1::StatusTexte(const TStatusInfo& info) {

@@ -233,7 +233,7 @@ private:
     void FangLaden();
     void FangSichern();
     void TabGewechselt(int t);
-    void Zeiger(std::optional<TPunkt> p, QPoint pixel);
+    void ZeigerWeg();
     void RasterAnzeige();
     // The check marks of the options a document carries.
     void OptionenAnzeigen();

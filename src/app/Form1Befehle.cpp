@@ -180,7 +180,7 @@ void TForm1::Verbinden() {
         LinealeAktualisieren();
         ZoomAnzeige();
     };
-    ansicht_->OnZeiger = [this](std::optional<TPunkt> p, QPoint pixel) { Zeiger(p, pixel); };
+    ansicht_->OnZeigerWeg = [this] { ZeigerWeg(); };
 }
 
 void TForm1::RasterMenueHaken() {

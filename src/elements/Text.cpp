@@ -361,7 +361,8 @@ void TText::BuildRun() {
     QPointF offset = lage.start;
     for (QChar ch : t) offset += font.AppendBars(ch, m, offset, balken);
     // Glyph coordinates run y down, outline space y up.
-    lauf_ = {font.Run(t), QTransform(m.m11, m.m12, -m.m21, -m.m22, lage.start.x(), lage.start.y()),
+    lauf_ = {font.Run(t), font.Run(t, false),
+             QTransform(m.m11, m.m12, -m.m21, -m.m22, lage.start.x(), lage.start.y()),
              AlsPunkte(balken), true};
 }
 
@@ -372,7 +373,8 @@ bool TText::WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double 
     // Outline space onto the page as the outlines are mapped, then onto the screen.
     const QTransform zumBild =
         lauf_.zuUmriss * QTransform(k, 0, 0, -k, ox, oy) * QTransform(v.sx, 0, 0, v.sy, v.ox, v.oy);
-    s.GlyphRun(lauf_.run, zumBild, color, !PlainFill());
+    const bool glatt = !PlainFill();
+    s.GlyphRun(glatt ? lauf_.run : lauf_.unGeglaettet, zumBild, color, glatt);
     if (!lauf_.balken.empty()) FillOutlines(s, color, ScreenPath(lauf_.balken, ox, oy, k));
     return true;
 }

@@ -133,6 +133,7 @@ private:
     // strike-out bars there.
     struct TSchriftLauf {
         QGlyphRun run;
+        QGlyphRun unGeglaettet; // the same glyphs drawn with whole pixels only
         QTransform zuUmriss;
         std::vector<std::vector<TPunkt>> balken;
         bool gueltig = false;

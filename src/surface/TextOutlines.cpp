@@ -15,6 +15,8 @@ namespace torvi {
 
 struct TReferenceFont::TImpl {
     QRawFont raw;
+    // The same font, for glyphs drawn without smoothing.
+    QRawFont mono;
     mutable QHash<char16_t, quint32> glyphs;
     mutable QHash<char16_t, TCharMetrics> metrics;
     mutable QHash<char16_t, QPainterPath> paths;
@@ -101,6 +103,9 @@ TReferenceFont::TReferenceFont(const QString& name, uint8_t style)
     const double cell = raw.ascent() + raw.descent();
     if (cell > 0) raw.setPixelSize(raw.pixelSize() * kReferenceCellHeight / cell);
     impl_->raw = raw;
+    font.setStyleStrategy(QFont::NoAntialias);
+    impl_->mono = QRawFont::fromFont(font);
+    impl_->mono.setPixelSize(raw.pixelSize());
     ascent_ = raw.ascent();
     descent_ = raw.descent();
 }
@@ -159,7 +164,7 @@ QPointF TReferenceFont::AppendBars(QChar ch, const TGlyphMatrix& m, QPointF offs
     return m.Map(QPointF(advance, 0));
 }
 
-QGlyphRun TReferenceFont::Run(const QString& text) const {
+QGlyphRun TReferenceFont::Run(const QString& text, bool smooth) const {
     QGlyphRun run;
     if (!impl_->raw.isValid() || text.isEmpty()) return run;
     QList<quint32> glyphs;
@@ -172,7 +177,7 @@ QGlyphRun TReferenceFont::Run(const QString& text) const {
         positions.append(QPointF(x, 0));
         x += Metrics(ch).Advance();
     }
-    run.setRawFont(impl_->raw);
+    run.setRawFont(smooth || !impl_->mono.isValid() ? impl_->raw : impl_->mono);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     return run;

@@ -64,8 +64,8 @@ public:
                        std::vector<QPolygonF>& out) const;
     // The glyphs of text at the reference size, each at the sum of the advances before it on
     // a y-down baseline through the origin, for surfaces that write real text; empty without
-    // a font.
-    QGlyphRun Run(const QString& text) const;
+    // a font. Smooth runs are drawn anti-aliased, the others with whole pixels only.
+    QGlyphRun Run(const QString& text, bool smooth = true) const;
 
     TReferenceFont(const QString& name, uint8_t style);
     TReferenceFont(const TReferenceFont&) = delete;

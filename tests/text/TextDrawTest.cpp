@@ -358,7 +358,8 @@ TEST_F(TextDraw, WrittenGlyphsLieWhereTheOutlinesLie) {
         EXPECT_NEAR(geschrieben.bounds.right(), umrisse.bounds.right(), 2) << f.name;
         EXPECT_NEAR(geschrieben.bounds.top(), umrisse.bounds.top(), 2) << f.name;
         EXPECT_NEAR(geschrieben.bounds.bottom(), umrisse.bounds.bottom(), 2) << f.name;
-        // Written glyphs are smoothed: compare the pixels at least half covered.
+        EXPECT_EQ(geschrieben.grey, 0) << f.name << ": smoothing is off";
+        // Compare the pixels at least half covered.
         EXPECT_NEAR(Dunkel(bild), Dunkel(Render(*t)), Dunkel(Render(*t)) * 0.1) << f.name;
     }
 }
