@@ -2,8 +2,8 @@
 // pointer position (on a connection point and in empty space), one pointer move of the line
 // tool (cross-hair, snapping and status), and one repaint of a 1920 x 1080 view while a rubber
 // line moves (the kept page picture and the figures over it). On a page of lines and texts at
-// fit zoom: a full repaint through the page against plain QPainter drawing the same lines and
-// texts.
+// fit zoom: a full repaint through the page (texts smoothed and not) against plain QPainter
+// drawing the same lines and (smoothed) texts.
 #include "Grossseite.h"
 #include "editor/SeitenBild.h"
 #include "elements/Text.h"
@@ -132,8 +132,10 @@ TLinienUndTexte& LinienUndTexte() {
     return s;
 }
 
+// Argument 1: texts smoothed, as the editor starts; 0: smoothing switched off.
 void BM_SeiteGanzNeuMalen(benchmark::State& state) {
     TLinienUndTexte& s = LinienUndTexte();
+    Shared().TextAntiAliasing = state.range(0) != 0;
     const QSize sicht(1920, 1080);
     QImage bild(sicht, QImage::Format_RGB32);
     TSeitenBild seitenBild;
@@ -144,8 +146,9 @@ void BM_SeiteGanzNeuMalen(benchmark::State& state) {
         QPainter p(&bild);
         seitenBild.Male(p, s.e, sicht, QRect(QPoint(0, 0), sicht), o, Qt::gray);
     }
+    Shared().TextAntiAliasing = false;
 }
-BENCHMARK(BM_SeiteGanzNeuMalen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeiteGanzNeuMalen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_QPainterGleicheSeite(benchmark::State& state) {
     TLinienUndTexte& s = LinienUndTexte();

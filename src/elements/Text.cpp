@@ -415,8 +415,8 @@ void TText::DrawLinkFrame(TSurface& s, TFarbe color) const {
 }
 
 void TText::DrawWebUnderline(TSurface& s, TFarbe color) const {
-    const QString lower = Anzeigetext.toLower();
-    if (!lower.startsWith(QLatin1String("www.")) && !lower.startsWith(QLatin1String("http")))
+    if (!Anzeigetext.startsWith(QLatin1String("www."), Qt::CaseInsensitive) &&
+        !Anzeigetext.startsWith(QLatin1String("http"), Qt::CaseInsensitive))
         return;
     TPen pen = s.Pen();
     pen.color = color;
