@@ -111,7 +111,7 @@ private:
     // font has no glyphs to write.
     bool WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k);
     void BuildRun();
-    // Fills device outlines (y up, scaled by k about ox/oy) in color as the text's glyphs are.
+    // Fills a screen path of outlines in color, smoothed where the text's output asks for it.
     void FillOutlines(TSurface& s, TFarbe color, const TPath& path) const;
     void DrawLinkFrame(TSurface& s, TFarbe color) const;
     void DrawWebUnderline(TSurface& s, TFarbe color) const;

@@ -116,8 +116,7 @@ void TSurface::PolyBezier(const QPolygonF& pts) {
 
 QPainterPath TSurface::DevicePath(const TPath& p) const {
     if (IdentityMapping() && p.Path().fillRule() == Qt::WindingFill) return p.Path();
-    const QTransform t(mapping_.sx, 0, 0, mapping_.sy, mapping_.ox, mapping_.oy);
-    QPainterPath d = t.map(p.Path());
+    QPainterPath d = MappingTransform().map(p.Path());
     d.setFillRule(Qt::WindingFill);
     return d;
 }
@@ -143,8 +142,7 @@ TPath TSurface::WidenPath(const TPath& p) const {
 
 void TSurface::GlyphRun(const QGlyphRun& run, const QTransform& toLogical, TFarbe color,
                         bool smooth) {
-    const QTransform mapping(mapping_.sx, 0, 0, mapping_.sy, mapping_.ox, mapping_.oy);
-    DoGlyphRun(run, toLogical * mapping, color, smooth);
+    DoGlyphRun(run, toLogical * MappingTransform(), color, smooth);
 }
 
 void TSurface::SetClipRegion(const TRegion* r) {

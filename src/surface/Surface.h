@@ -143,8 +143,9 @@ public:
         DoFillAntiAliased(devicePath, color);
     }
 
-    // Real text: whether the surface writes glyphs as text (a PDF keeps them as text with
-    // their font) rather than as the filled outlines every surface can draw.
+    // Whether labels go to this surface as glyph runs in their font (a PDF keeps them as
+    // text, a screen draws them from the font's glyph cache) rather than as the filled
+    // outlines every surface can draw.
     virtual bool WritesText() const { return false; }
     // The glyphs of run in color, smoothed or not; toLogical maps the run's coordinates to
     // logical ones.
@@ -176,6 +177,9 @@ protected:
     virtual void DoClipChanged() {}
 
     QPolygonF ToDevice(const QPolygonF& logical) const;
+    QTransform MappingTransform() const {
+        return QTransform(mapping_.sx, 0, 0, mapping_.sy, mapping_.ox, mapping_.oy);
+    }
     // Elements draw in pixels under the pixel mapping: their figures go to the device as
     // they are, without a copy.
     bool IdentityMapping() const {
