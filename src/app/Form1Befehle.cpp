@@ -71,6 +71,7 @@ const TBefehl kBefehle[] = {
     {"ZoomElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomElemente); }},
     {"Info1", [](TForm1& f) { f.Info(); }},
     {"BitmapExport1", [](TForm1& f) { f.BildExport(); }},
+    {"Drucken1", [](TForm1& f) { f.Drucken(); }},
     {"NeueSeiteerstellen1", [](TForm1& f) { f.BiboNeueSeite(); }},
     {"Seiteumbenennen1", [](TForm1& f) { f.BiboSeiteUmbenennen(); }},
     {"Seitelschen1", [](TForm1& f) { f.BiboSeiteLoeschen(); }},
