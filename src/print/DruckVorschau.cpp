@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -240,6 +241,8 @@ void TDruckVorschau::Laden(std::vector<TEditor*> seiten, const QStringList& name
 }
 
 int TDruckVorschau::Zeigen() {
+    // The whole screen also where no window manager maximizes.
+    if (const QScreen* bildschirm = screen()) setGeometry(bildschirm->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     zeigt_ = true;
     Messen();

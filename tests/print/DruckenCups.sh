@@ -43,8 +43,9 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state" "$torvi" "$plan" & p=$!
   fenster() { xdotool search --all --onlyvisible --pid "$p" --name "$1" 2>/dev/null | head -n 1; }
   warte() { for _ in $(seq 100); do w=$(fenster "$1"); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
-  haupt=$(warte "Torvi 6.0")
-  [ -n "$haupt" ] || { echo "no main window"; kill -9 $p; exit 1; }
+  # The document opens shortly after the window shows; its name is then in the caption.
+  haupt=$(warte "plan.trv")
+  [ -n "$haupt" ] || { echo "no main window with the document"; kill -9 $p; exit 1; }
   xdotool windowfocus --sync "$haupt" key ctrl+p
   vorschau=$(warte "TorviTest")
   [ -n "$vorschau" ] || { echo "no preview captioned with the queue"; kill -9 $p; exit 1; }
@@ -71,16 +72,31 @@ teile = daten.split(maxsplit=4)
 assert teile[0] == b"P5", teile[0]
 w, h = int(teile[1]), int(teile[2])
 pixel = teile[4][: w * h]
-dunkel = [any(pixel[y * w + x] < 128 for y in range(0, h, 2)) for x in range(w)]
-mitten, start = [], None
-for x, d in enumerate(dunkel + [False]):
-    if d and start is None:
-        start = x
-    if not d and start is not None:
-        mitten.append((start + x - 1) / 2)
-        start = None
-if len(mitten) != 2:
-    sys.exit(f"expected two lines, found {len(mitten)} at {mitten}")
+
+def laeufe(dunkel):
+    m, start = [], None
+    for i, d in enumerate(dunkel + [False]):
+        if d and start is None:
+            start = i
+        if not d and start is not None:
+            m.append((start + i - 1) / 2)
+            start = None
+    return m
+
+spalten = [False] * w
+zeilen = [False] * h
+for y in range(h):
+    zeile = pixel[y * w : (y + 1) * w]
+    if min(zeile) < 128:
+        zeilen[y] = True
+        for x in range(w):
+            if zeile[x] < 128:
+                spalten[x] = True
+# A landscape sheet may come back as a portrait page with the drawing turned: then the two
+# lines run across.
+mitten = next((m for m in (laeufe(spalten), laeufe(zeilen)) if len(m) == 2), None)
+if mitten is None:
+    sys.exit(f"expected two lines, found columns {laeufe(spalten)} rows {laeufe(zeilen)}")
 abstand = mitten[1] - mitten[0]
 print(f"lines {abstand / 10:.2f} mm apart")
 if abs(abstand - 1000) > 5:
