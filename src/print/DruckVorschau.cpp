@@ -17,8 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,7 +92,11 @@ TDruckVorschau::TDruckVorschau(QPrinter& drucker, QWidget* parent)
     setObjectName(QStringLiteral("TDruckVorschau"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     DruckerEinrichten = [this](QPrinter& p) {
-        QPageSetupDialog d(&p, this);
+        // Qt's print dialog is where a user picks the printer, its paper and orientation; pages
+        // and copies are this window's business.
+        QPrintDialog d(&p, this);
+        d.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
+        d.setWindowTitle(OhneKuerzel(texte::kDruckSetup));
         return d.exec() == QDialog::Accepted;
     };
     Aufbauen();

@@ -40,7 +40,7 @@ public:
     std::function<std::optional<std::vector<int>>(const std::vector<int>& gewaehlt)> SeitenWaehlen;
     // The PDF's name when no printer is installed; empty cancels.
     std::function<QString()> PdfDateiFragen;
-    // The printer set-up; true when accepted. Qt's page set-up dialog by default.
+    // The printer set-up; true when accepted. Qt's print dialog by default.
     std::function<bool(QPrinter&)> DruckerEinrichten;
 
     // The document's pages, their tab names, the page shown first and the job's file name.

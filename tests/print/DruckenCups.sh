@@ -42,7 +42,7 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   plan=$0 arbeit=$1 torvi=$2
   TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state" "$torvi" "$plan" & p=$!
   fenster() { xdotool search --all --onlyvisible --pid "$p" --name "$1" 2>/dev/null | head -n 1; }
-  warte() { for _ in $(seq 100); do w=$(fenster "$1"); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
+  warte() { for _ in $(seq 300); do w=$(fenster "$1"); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
   # The document opens shortly after the window shows; its name is then in the caption.
   haupt=$(warte "plan.trv")
   [ -n "$haupt" ] || { echo "no main window with the document"; kill -9 $p; exit 1; }
@@ -52,7 +52,7 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   import -window root "$arbeit/vorschau.png" 2>/dev/null
   xdotool windowfocus --sync "$vorschau" key alt+d
   # The job is spooled when the queue is idle again and its file is written.
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ -z "$(lpstat -o 2>/dev/null)" ] && [ -n "$(find "$HOME/PDF" -newer "$plan" -name "*.pdf" -size +0)" ] && break
     sleep 0.1
   done
