@@ -104,82 +104,31 @@ TDruckVorschau::TDruckVorschau(QPrinter& drucker, QWidget* parent)
 
 TDruckVorschau::~TDruckVorschau() = default;
 
+QPushButton* TDruckVorschau::Befehl(QWidget* parent, const char* name, const TText3& text,
+                                    std::function<void()> tun) {
+    auto* k = Knopf(parent, name, text);
+    connect(k, &QPushButton::clicked, this, std::move(tun));
+    return k;
+}
+
 void TDruckVorschau::Aufbauen() {
     auto* spalte = new QVBoxLayout; // owned by the window's layout
-    auto* setup = Knopf(this, "B_Setup", texte::kDruckSetup);
-    auto* drucken = Knopf(this, "B_Drucken", texte::kDruckDrucken);
-    spalte->addWidget(setup);
-    spalte->addWidget(drucken);
-
-    auto* skalierung = Benannt<QGroupBox>(this, "GB_Skalierung");
-    skalierung->setTitle(Tr3(texte::kDruckSkalierung));
-    eins_ = Mit<QRadioButton>(skalierung, "RB_1zu1", texte::kDruck1zu1);
-    frei_ = Mit<QRadioButton>(skalierung, "RB_Frei", texte::kDruckFrei);
-    prozentRegler_ = Benannt<QSlider>(skalierung, "TB_Prozent");
-    prozentRegler_->setOrientation(Qt::Horizontal);
-    prozentFeld_ = Benannt<QSpinBox>(skalierung, "SE_Prozent");
-    for (auto* w : {static_cast<QAbstractSlider*>(prozentRegler_)}) {
-        w->setRange(TDruckEinstellungen::kMinProzent, TDruckEinstellungen::kMaxProzent);
-        w->setPageStep(10);
-    }
-    prozentFeld_->setRange(TDruckEinstellungen::kMinProzent, TDruckEinstellungen::kMaxProzent);
-    prozentRegler_->setAccessibleName(OhneKuerzel(texte::kDruckSkalierung));
-    prozentFeld_->setAccessibleName(OhneKuerzel(texte::kDruckSkalierung));
-    auto* sl = new QVBoxLayout(skalierung);
-    sl->addWidget(eins_);
-    sl->addWidget(frei_);
-    sl->addWidget(prozentRegler_);
-    auto* pz = new QHBoxLayout;
-    pz->addWidget(prozentFeld_);
-    pz->addWidget(Mit<QLabel>(skalierung, "L_Prozent", texte::kDruckProzent));
-    pz->addStretch(1);
-    sl->addLayout(pz);
-    spalte->addWidget(skalierung);
-
-    auto* zentrieren = Knopf(this, "B_Zentrieren", texte::kDruckZentrieren);
-    auto* anpassen = Knopf(this, "B_Anpassen", texte::kDruckAnpassen);
-    spalte->addWidget(zentrieren);
-    spalte->addWidget(anpassen);
-
-    auto* orientierung = Benannt<QGroupBox>(this, "GB_Orientierung");
-    orientierung->setTitle(Tr3(texte::kDruckOrientierung));
-    hoch_ = Mit<QRadioButton>(orientierung, "RB_Hoch", texte::kDruckHoch);
-    quer_ = Mit<QRadioButton>(orientierung, "RB_Quer", texte::kDruckQuer);
-    auto* ol = new QVBoxLayout(orientierung);
-    ol->addWidget(hoch_);
-    ol->addWidget(quer_);
-    spalte->addWidget(orientierung);
-
+    spalte->addWidget(Befehl(this, "B_Setup", texte::kDruckSetup, [this] { Einrichten(); }));
+    spalte->addWidget(Befehl(this, "B_Drucken", texte::kDruckDrucken, [this] { Drucken(); }));
+    spalte->addWidget(SkalierungAufbauen());
+    spalte->addWidget(
+        Befehl(this, "B_Zentrieren", texte::kDruckZentrieren, [this] { Zentrieren(); }));
+    spalte->addWidget(Befehl(this, "B_Anpassen", texte::kDruckAnpassen, [this] { Anpassen(); }));
+    spalte->addWidget(OrientierungAufbauen());
     blatt_ = Mit<QCheckBox>(this, "cb_Blattanzeigen", texte::kDruckBlattAnzeigen);
     blatt_->setChecked(true);
     spalte->addWidget(blatt_);
-
-    druckGruppe_ = Benannt<QGroupBox>(this, "GB_Drucken");
-    druckGruppe_->setTitle(Tr3(texte::kDruckGruppe));
-    aktuell_ = Mit<QRadioButton>(druckGruppe_, "RB_Aktuell", texte::kDruckAktuell);
-    alle_ = Mit<QRadioButton>(druckGruppe_, "RB_All", texte::kDruckAlle);
-    auswahl_ = Mit<QRadioButton>(druckGruppe_, "RB_Auswahl", texte::kDruckAuswahl);
-    auswahlFeld_ = Benannt<QLineEdit>(druckGruppe_, "E_Auswahl");
-    auswahlFeld_->setAccessibleName(OhneKuerzel(texte::kDruckAuswahl));
-    auswahlKnopf_ = Knopf(druckGruppe_, "B_Auswahl", texte::kDruckAuswahlKnopf);
-    auswahlKnopf_->setAccessibleName(Tr3(texte::kDruckSeitenwahl));
-    auswahlKnopf_->setMaximumWidth(32);
-    aktuell_->setChecked(true);
-    auto* dl = new QVBoxLayout(druckGruppe_);
-    dl->addWidget(aktuell_);
-    dl->addWidget(alle_);
-    dl->addWidget(auswahl_);
-    auto* al = new QHBoxLayout;
-    al->addWidget(auswahlFeld_);
-    al->addWidget(auswahlKnopf_);
-    dl->addLayout(al);
-    spalte->addWidget(druckGruppe_);
-
-    uebernehmen_ = Knopf(this, "B_Uebernehmen", texte::kDruckUebernehmen);
-    auto* schliessen = Knopf(this, "B_Schliessen", texte::kDruckSchliessen);
+    spalte->addWidget(DruckGruppeAufbauen());
+    uebernehmen_ =
+        Befehl(this, "B_Uebernehmen", texte::kDruckUebernehmen, [this] { Uebernehmen(); });
     spalte->addWidget(uebernehmen_);
     spalte->addStretch(1);
-    spalte->addWidget(schliessen);
+    spalte->addWidget(Befehl(this, "B_Schliessen", texte::kDruckSchliessen, [this] { accept(); }));
 
     flaeche_ = new TPapierFlaeche(*this, this); // owned by this window
     tabs_ = Benannt<QTabBar>(this, "Tabs");
@@ -191,40 +140,95 @@ void TDruckVorschau::Aufbauen() {
     auto* haupt = new QHBoxLayout(this);
     haupt->addLayout(spalte);
     haupt->addLayout(rechts, 1);
-
-    connect(setup, &QPushButton::clicked, this, [this] { Einrichten(); });
-    connect(drucken, &QPushButton::clicked, this, [this] { Drucken(); });
-    connect(zentrieren, &QPushButton::clicked, this, [this] { Zentrieren(); });
-    connect(anpassen, &QPushButton::clicked, this, [this] { Anpassen(); });
-    connect(uebernehmen_, &QPushButton::clicked, this, [this] { Uebernehmen(); });
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
-    connect(auswahlKnopf_, &QPushButton::clicked, this, [this] { SeitenAuswahl(); });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
         if (!laedt_) TabWechseln(i);
     });
-    const auto skalaGeaendert = [this] {
+    connect(blatt_, &QCheckBox::toggled, flaeche_, [this] { flaeche_->update(); });
+}
+
+QWidget* TDruckVorschau::SkalierungAufbauen() {
+    auto* gruppe = Benannt<QGroupBox>(this, "GB_Skalierung");
+    gruppe->setTitle(Tr3(texte::kDruckSkalierung));
+    eins_ = Mit<QRadioButton>(gruppe, "RB_1zu1", texte::kDruck1zu1);
+    frei_ = Mit<QRadioButton>(gruppe, "RB_Frei", texte::kDruckFrei);
+    prozentRegler_ = Benannt<QSlider>(gruppe, "TB_Prozent");
+    prozentRegler_->setOrientation(Qt::Horizontal);
+    prozentRegler_->setPageStep(10);
+    prozentFeld_ = Benannt<QSpinBox>(gruppe, "SE_Prozent");
+    prozentRegler_->setRange(TDruckEinstellungen::kMinProzent, TDruckEinstellungen::kMaxProzent);
+    prozentFeld_->setRange(TDruckEinstellungen::kMinProzent, TDruckEinstellungen::kMaxProzent);
+    prozentRegler_->setAccessibleName(OhneKuerzel(texte::kDruckSkalierung));
+    prozentFeld_->setAccessibleName(OhneKuerzel(texte::kDruckSkalierung));
+    auto* spalte = new QVBoxLayout(gruppe);
+    spalte->addWidget(eins_);
+    spalte->addWidget(frei_);
+    spalte->addWidget(prozentRegler_);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(prozentFeld_);
+    zeile->addWidget(Mit<QLabel>(gruppe, "L_Prozent", texte::kDruckProzent));
+    zeile->addStretch(1);
+    spalte->addLayout(zeile);
+
+    const auto geaendert = [this] {
         if (laedt_) return;
         e_.Frei = frei_->isChecked();
         e_.Prozent = prozentFeld_->value();
         EinstellungenZeigen();
     };
-    connect(eins_, &QRadioButton::toggled, this, skalaGeaendert);
+    connect(eins_, &QRadioButton::toggled, this, geaendert);
+    // The track bar and the spin edit show the same percentage.
     connect(prozentRegler_, &QSlider::valueChanged, this,
             [this](int v) { prozentFeld_->setValue(v); });
-    connect(prozentFeld_, &QSpinBox::valueChanged, this, [this, skalaGeaendert](int v) {
+    connect(prozentFeld_, &QSpinBox::valueChanged, this, [this, geaendert](int v) {
         prozentRegler_->setValue(v);
-        skalaGeaendert();
+        geaendert();
     });
+    return gruppe;
+}
+
+QWidget* TDruckVorschau::OrientierungAufbauen() {
+    auto* gruppe = Benannt<QGroupBox>(this, "GB_Orientierung");
+    gruppe->setTitle(Tr3(texte::kDruckOrientierung));
+    hoch_ = Mit<QRadioButton>(gruppe, "RB_Hoch", texte::kDruckHoch);
+    quer_ = Mit<QRadioButton>(gruppe, "RB_Quer", texte::kDruckQuer);
+    auto* spalte = new QVBoxLayout(gruppe);
+    spalte->addWidget(hoch_);
+    spalte->addWidget(quer_);
     connect(hoch_, &QRadioButton::clicked, this, [this] { Ausrichtung(true); });
     connect(quer_, &QRadioButton::clicked, this, [this] { Ausrichtung(false); });
-    connect(blatt_, &QCheckBox::toggled, flaeche_, [this] { flaeche_->update(); });
+    return gruppe;
+}
+
+QWidget* TDruckVorschau::DruckGruppeAufbauen() {
+    druckGruppe_ = Benannt<QGroupBox>(this, "GB_Drucken");
+    druckGruppe_->setTitle(Tr3(texte::kDruckGruppe));
+    aktuell_ = Mit<QRadioButton>(druckGruppe_, "RB_Aktuell", texte::kDruckAktuell);
+    alle_ = Mit<QRadioButton>(druckGruppe_, "RB_All", texte::kDruckAlle);
+    auswahl_ = Mit<QRadioButton>(druckGruppe_, "RB_Auswahl", texte::kDruckAuswahl);
+    auswahlFeld_ = Benannt<QLineEdit>(druckGruppe_, "E_Auswahl");
+    auswahlFeld_->setAccessibleName(OhneKuerzel(texte::kDruckAuswahl));
+    auswahlKnopf_ =
+        Befehl(druckGruppe_, "B_Auswahl", texte::kDruckAuswahlKnopf, [this] { SeitenAuswahl(); });
+    auswahlKnopf_->setAccessibleName(Tr3(texte::kDruckSeitenwahl));
+    auswahlKnopf_->setMaximumWidth(32);
+    aktuell_->setChecked(true);
+    auto* spalte = new QVBoxLayout(druckGruppe_);
+    spalte->addWidget(aktuell_);
+    spalte->addWidget(alle_);
+    spalte->addWidget(auswahl_);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(auswahlFeld_);
+    zeile->addWidget(auswahlKnopf_);
+    spalte->addLayout(zeile);
+    // The field and its page choice serve Selection only.
+    const auto freigeben = [this] {
+        auswahlFeld_->setEnabled(auswahl_->isChecked());
+        auswahlKnopf_->setEnabled(auswahl_->isChecked());
+    };
     for (QRadioButton* r : {aktuell_, alle_, auswahl_})
-        connect(r, &QRadioButton::toggled, this, [this] {
-            auswahlFeld_->setEnabled(auswahl_->isChecked());
-            auswahlKnopf_->setEnabled(auswahl_->isChecked());
-        });
-    auswahlFeld_->setEnabled(false);
-    auswahlKnopf_->setEnabled(false);
+        connect(r, &QRadioButton::toggled, this, freigeben);
+    freigeben();
+    return druckGruppe_;
 }
 
 void TDruckVorschau::Laden(std::vector<TEditor*> seiten, const QStringList& namen, int aktiv,

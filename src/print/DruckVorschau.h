@@ -27,6 +27,7 @@ namespace torvi {
 class TEditor;
 class TRueckfragen;
 class TPapierFlaeche;
+struct TText3;
 
 class TDruckVorschau : public QDialog {
 public:
@@ -80,6 +81,11 @@ public:
 private:
     friend class TPapierFlaeche;
     void Aufbauen();
+    QWidget* SkalierungAufbauen();
+    QWidget* OrientierungAufbauen();
+    QWidget* DruckGruppeAufbauen();
+    QPushButton* Befehl(QWidget* parent, const char* name, const TText3& text,
+                        std::function<void()> tun);
     void EinstellungenZeigen();
     void Anzeigen();
     void Malen(QPainter& p);

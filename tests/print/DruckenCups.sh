@@ -39,7 +39,7 @@ ls "$ausgabe" >"$arbeit/vorher.txt" 2>/dev/null
 
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
-  plan=$0 arbeit=$1 torvi=$2
+  plan=$0 arbeit=$1 torvi=$2 queue=$3
   TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state" "$torvi" "$plan" & p=$!
   fenster() { xdotool search --all --onlyvisible --pid "$p" --name "$1" 2>/dev/null | head -n 1; }
   warte() { for _ in $(seq 300); do w=$(fenster "$1"); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
@@ -47,18 +47,17 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   haupt=$(warte "plan.trv")
   [ -n "$haupt" ] || { echo "no main window with the document"; kill -9 $p; exit 1; }
   xdotool windowfocus --sync "$haupt" key ctrl+p
-  vorschau=$(warte "TorviTest")
+  vorschau=$(warte "$queue")
   [ -n "$vorschau" ] || { echo "no preview captioned with the queue"; kill -9 $p; exit 1; }
-  import -window root "$arbeit/vorschau.png" 2>/dev/null
   xdotool windowfocus --sync "$vorschau" key alt+d
   # The job is spooled when the queue is idle again and its file is written.
   for _ in $(seq 600); do
-    [ -z "$(lpstat -o 2>/dev/null)" ] && [ -n "$(find "$HOME/PDF" -newer "$plan" -name "*.pdf" -size +0)" ] && break
+    [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] && [ -n "$(find "$HOME/PDF" -newer "$plan" -name "*.pdf" -size +0)" ] && break
     sleep 0.1
   done
   kill -9 $p 2>/dev/null
   wait 2>/dev/null
-  exit 0' "$arbeit/plan.trv" "$arbeit" "$torvi" || exit 1
+  exit 0' "$arbeit/plan.trv" "$arbeit" "$torvi" "$queue" || exit 1
 
 neu=$(find "$ausgabe" -newer "$arbeit/plan.trv" -name "*.pdf" -size +0 | head -n 1)
 [ -n "$neu" ] || { echo "cups-pdf wrote no file"; exit 1; }
