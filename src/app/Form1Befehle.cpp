@@ -11,6 +11,7 @@
 #include "elements/SharedState.h"
 #include "elements/Text.h"
 #include "io/ProgrammOrdner.h"
+#include "library/Bibo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QToolButton>
+#include <QWheelEvent>
 
 namespace torvi {
 
@@ -192,6 +195,9 @@ void TForm1::RasterMenueHaken() {
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (PlatzierungSchluckt(e)) return true;
+    if (nullpunkt_ && o == static_cast<QObject*>(nullpunkt_) && UrsprungKnopfEreignis(e))
+        return true;
+    if (e->type() == QEvent::Wheel && BiboRad(o, *static_cast<QWheelEvent*>(e))) return true;
     if (o == formblattPanel_ && e->type() == QEvent::MouseButtonDblClick) {
         FormblattBearbeiten();
         return true;
@@ -255,6 +261,8 @@ void TForm1::TextGlaettenUmschalten() {
     if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
         a->setChecked(Shared().TextAntiAliasing);
     ansicht_->Neu();
+    // The library's captions and symbols are texts too.
+    if (bibo_) bibo_->update();
 }
 
 void TForm1::LinealeUmschalten() {

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace torvi {
 
@@ -87,6 +89,11 @@ void TForm1::BiboAufbauen() {
          }},
         {"SB_BiboEintrag", [this] { BiboVerzeichnisse(); }},
     };
+    // The wheel over the library: Ctrl turns its pages, else it scrolls.
+    if (box) {
+        box->viewport()->installEventFilter(this);
+        bibo_->installEventFilter(this);
+    }
     for (const auto& [name, tun] : knoepfe) {
         auto* b = findChild<QToolButton*>(QString::fromLatin1(name));
         if (!b) continue;
@@ -247,6 +254,22 @@ void TForm1::BiboBefehleAktualisieren() {
             return e->Selected && e->Kind == ElementKind::Bauteil;
         });
     setze("BauteilBiboCopy", bibliothek_->Geladen() && bauteil);
+}
+
+bool TForm1::BiboRad(QObject* o, const QWheelEvent& e) {
+    auto* box = findChild<QScrollArea*>(QStringLiteral("ScrollBox_Bibo"));
+    if (!box || !bibo_ || (o != box->viewport() && o != bibo_)) return false;
+    const int schritte = e.angleDelta().y();
+    if (schritte == 0) return true;
+    if (e.modifiers() & Qt::ControlModifier) {
+        const int neu = cbBibo_->currentIndex() + (schritte > 0 ? -1 : 1);
+        if (neu >= 0 && neu < cbBibo_->count()) cbBibo_->setCurrentIndex(neu);
+        return true;
+    }
+    QScrollBar* v = box->verticalScrollBar();
+    const int fuenftel = box->viewport()->height() / 5;
+    v->setValue(v->value() + (schritte > 0 ? -fuenftel : fuenftel));
+    return true;
 }
 
 } // namespace torvi

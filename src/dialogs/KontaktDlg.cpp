@@ -90,12 +90,4 @@ void TKontaktDlg::Speichern(TKontakt& k) const {
     SetzeStandardSchrift(Shared().ContactTextDefaults, schrift_);
 }
 
-bool KontaktBearbeiten(QWidget* parent, TKontakt& k) {
-    TKontaktDlg dlg(parent);
-    dlg.Laden(k);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    dlg.Speichern(k);
-    return true;
-}
-
 } // namespace torvi
