@@ -70,7 +70,7 @@ TEST(Formblaetter, LadenUndZeigenDieVariablenAufgeloest) {
             }
             // The form brings its variables along, and every placeholder is resolved.
             ASSERT_EQ(d.Variablen.Zeilen().size(), 2u);
-            EXPECT_TRUE(gezeigt.filter(QLatin1Char('<')).isEmpty())
+            EXPECT_TRUE(gezeigt.filter(QStringLiteral("<")).isEmpty())
                 << qPrintable(gezeigt.join('|'));
             const QString datum =
                 QLocale::system().toString(QDate(2026, 3, 14), QLocale::ShortFormat);

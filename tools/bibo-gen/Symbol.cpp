@@ -29,9 +29,9 @@ void Mitte(TText& t, TPunkt ziel) {
 }
 
 // A contact label beside its lead, off the wire: right of an upright lead, above a level one,
-// beside a slanted one; nearer the pin than the body, so that it stays off the symbol.
+// outside a slanted one; nearer the pin than the body, so that it stays off the symbol.
 void KontaktSetzen(TText& t, TPunkt pin, TPunkt koerper) {
-    constexpr float kAbstand = 6, kAnteil = 0.4f;
+    constexpr float kAbstand = 3, kAnteil = 0.4f;
     const TRechteckF b = t.GetBounds();
     const float breite = b.x2 - b.x1, hoehe = b.y2 - b.y1;
     const TPunkt mitte{pin.x + (koerper.x - pin.x) * kAnteil,
@@ -41,8 +41,9 @@ void KontaktSetzen(TText& t, TPunkt pin, TPunkt koerper) {
         ziel.x += kAbstand + breite / 2;
     else if (pin.y == koerper.y)
         ziel.y -= kAbstand + hoehe / 2;
-    else
-        ziel = {mitte.x + kAbstand + breite / 2, mitte.y - kAbstand - hoehe / 2};
+    else // off a slanted lead on the side of the pin, away from the body
+        ziel = {mitte.x + (pin.x > koerper.x ? 1 : -1) * (kAbstand + breite / 2),
+                mitte.y + (pin.y > koerper.y ? 1 : -1) * (kAbstand + hoehe / 2)};
     Mitte(t, ziel);
 }
 
