@@ -117,12 +117,14 @@ TOrdnerWahl WaehleOrdner(const QString& programm, const QString& konfig, const Q
         const QString ordner = MitSchraegstrich(QDir::cleanPath(programm));
         return {ordner, ordner};
     }
-    // The worded defaults are copied in the language the program is about to start in.
-    const QString sprachDatei = MitSchraegstrich(konfig) + QStringLiteral("SPRACHE.INI");
-    const int sprache =
-        LeseSprache(QFileInfo::exists(sprachDatei)
-                        ? sprachDatei
-                        : MitSchraegstrich(vorgaben) + QStringLiteral("SPRACHE.INI"));
+    // The worded defaults are copied in the language the program is about to start in. (An
+    // empty folder must not turn into a file name relative to the working folder.)
+    auto sprachDatei = [](const QString& ordner) {
+        return ordner.isEmpty() ? QString()
+                                : MitSchraegstrich(ordner) + QStringLiteral("SPRACHE.INI");
+    };
+    const QString benutzer = sprachDatei(konfig);
+    const int sprache = LeseSprache(QFileInfo::exists(benutzer) ? benutzer : sprachDatei(vorgaben));
     return {Ersatz(konfig, vorgaben, TVorgabeTeil::Dateien, sprache),
             Ersatz(daten, vorgaben, TVorgabeTeil::Ordner, sprache)};
 }

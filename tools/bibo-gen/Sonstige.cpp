@@ -455,7 +455,9 @@ std::vector<TSeite> SonstigeSeiten() {
     in.symbole.push_back(Schalter("Wechselschalter", true)
                              .Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}})
                              .Linie({{-0.7f, 2.7f}, {-3, 6}, {-3.8f, 5.4f}}));
-    in.symbole.push_back(Schalter("Serienschalter", true)
+    // The second switched wire comes in from below right, clear of the two strokes.
+    in.symbole.push_back(Schalter("Serienschalter", false)
+                             .Pin(3, 4, 0.7f, 2.7f, "2")
                              .Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}})
                              .Linie({{0.9f, 1.6f}, {2, 0.2f}, {2.8f, 0.8f}}));
     in.symbole.push_back(Schalter("Taster Installation", false).Kreis(0, 2, 0.4f, true));
