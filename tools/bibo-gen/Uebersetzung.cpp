@@ -1,7 +1,9 @@
 // The standard library's page names, captions and worded values in English and French.
 #include "Symbol.h"
 
+#include <optional>
 #include <set>
+#include <span>
 
 namespace torvi::bibo {
 
@@ -222,25 +224,21 @@ const TEintrag kWerte[] = {
     {"1,5V", "1.5V", "1,5V"},
 };
 
-QString Suchen(const TEintrag* anfang, const TEintrag* ende, const QString& deutsch, int sprache,
-               bool* gefunden) {
-    for (const TEintrag* e = anfang; e != ende; ++e)
-        if (deutsch == QString::fromUtf8(e->de)) {
-            *gefunden = true;
-            return QString::fromUtf8(sprache == 1 ? e->en : e->fr);
-        }
-    *gefunden = false;
-    return deutsch;
+std::optional<QString> Suchen(std::span<const TEintrag> tabelle, const QString& deutsch,
+                              int sprache) {
+    for (const TEintrag& e : tabelle)
+        if (deutsch == QString::fromUtf8(e.de))
+            return QString::fromUtf8(sprache == 1 ? e.en : e.fr);
+    return std::nullopt;
 }
 
 } // namespace
 
 QString Uebersetzen(const QString& deutsch, int sprache) {
     if (sprache == 0) return deutsch;
-    bool gefunden = false;
-    const QString t = Suchen(std::begin(kTexte), std::end(kTexte), deutsch, sprache, &gefunden);
-    if (!gefunden) Fehlend().insert(deutsch);
-    return t;
+    const std::optional<QString> t = Suchen(kTexte, deutsch, sprache);
+    if (!t) Fehlend().insert(deutsch);
+    return t.value_or(deutsch);
 }
 
 QStringList FehlendeUebersetzungen() {
@@ -249,8 +247,7 @@ QStringList FehlendeUebersetzungen() {
 
 QString WertUebersetzen(const QString& wert, int sprache) {
     if (sprache == 0) return wert;
-    bool gefunden = false;
-    return Suchen(std::begin(kWerte), std::end(kWerte), wert, sprache, &gefunden);
+    return Suchen(kWerte, wert, sprache).value_or(wert);
 }
 
 } // namespace torvi::bibo
