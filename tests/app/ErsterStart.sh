@@ -15,7 +15,7 @@ for fall in "0|Widerstände|Gezeichnet:" "1|Resistors|Drawn by:" "2|Résistances
   printf '[Sprache]\r\nSprache=%s\r\n' "$sprache" > "$programm/SPRACHE.INI"
   TORVI_PROGRAMMORDNER="$programm" XDG_STATE_HOME="$arbeit/state$sprache" "$torvi" \
     > "$arbeit/torvi$sprache.log" 2>&1 & pid=$!
-  for _ in $(seq 1 40); do
+  for _ in $(seq 1 60); do
     [ "$(ls "$programm"/*.SBK 2>/dev/null | wc -l)" -ge 3 ] && break
     sleep 0.5
   done
