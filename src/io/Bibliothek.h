@@ -129,7 +129,7 @@ QString StandardBibliothekVorgabe(int sprache);
 int StandardBibliothekEinrichten(const QString& ordner, const QString& vorgabe);
 // Gives a program folder without any form file ("*.SBK") the forms installed with the library
 // in language `sprache` (the top of `vorgaben`, or its language folder when that has forms).
-// A folder that has forms is left alone, so a form the user removed stays removed. Returns how
+// A folder that already has a form is left alone (the user has chosen their forms). Returns how
 // many were copied.
 int FormblaetterEinrichten(const QString& programmOrdner, const QString& vorgaben, int sprache);
 
