@@ -9,6 +9,7 @@
 #include "io/ProgrammOrdner.h"
 #include "library/Bibo.h"
 #include "library/BiboDialoge.h"
+#include "text/Sprache.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,13 +103,14 @@ void TForm1::BiboAufbauen() {
     }
     if (auto* b = findChild<QToolButton*>(QStringLiteral("SB_Hint"))) b->setCheckable(true);
     // Until the settings are applied: the folders made on a first start, the standard library
-    // in the first of them.
+    // in the first of them and the forms in the program folder, both in the program's language.
     TEinstellungen vorgabe = EinstellungenLesen(TIniDatei{}, DatenOrdner());
     if (!vorgabe.BiboOrdner.empty()) {
         const QString standard = BiboOrdnerPfad(vorgabe.BiboOrdner.front().ordner);
         QDir().mkpath(standard);
-        StandardBibliothekEinrichten(standard, StandardBibliothekVorgabe());
+        StandardBibliothekEinrichten(standard, StandardBibliothekVorgabe(Sprache()));
     }
+    FormblaetterEinrichten(ProgrammOrdner(), VorgabenOrdner(), Sprache());
     // The panel keeps the width the window was laid out with until settings name another.
     vorgabe.BiboW = 0;
     BiboEinstellungenAnwenden(vorgabe);
