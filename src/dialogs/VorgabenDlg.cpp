@@ -3,6 +3,7 @@
 #include "dialogs/VorgabenDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/EinstellungsTexte.h"
 
@@ -151,6 +152,7 @@ TVorgabenDlg::TVorgabenDlg(QWidget* parent) : QDialog(parent) {
     verzMerken_->setChecked(true);
     fontMerken_->setChecked(true);
     Freigeben();
+    HilfeAnbieten(this, 7550);
 }
 
 void TVorgabenDlg::Fuellen(const TEinstellungen& e) {
