@@ -59,7 +59,7 @@ def nav_line(lang, topics, i):
 def convert(text):
     # Links between topics point at the built pages.
     text = re.sub(r"\]\(([a-z0-9-]+)\.md(#[a-z0-9-]+)?\)", r"](\1.html\2)", text)
-    return markdown.markdown(text, extensions=["tables", "attr_list", "fenced_code", "sane_lists"],
+    return markdown.markdown(text, extensions=["tables", "attr_list", "def_list", "fenced_code", "sane_lists"],
                              output_format="html")
 
 
