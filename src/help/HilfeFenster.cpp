@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -99,7 +100,7 @@ THilfeFenster::THilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     teiler->addWidget(seiten_);
     teiler->addWidget(browser_);
     teiler->setStretchFactor(1, 1);
-    teiler->setSizes({230, 690});
+    teiler->setSizes({270, 650});
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +114,8 @@ THilfeFenster::THilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(inhalt, &QAction::triggered, this, [this] { ZeigeInhalt(); });
     connect(browser_, &QTextBrowser::backwardAvailable, zurueck_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, vor_, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { QuelleGewechselt(); });
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl& quelle) { QuelleGewechselt(quelle); });
     connect(themen_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* e) { ZeigeThema(e->data(kThemaRolle).toString()); });
     connect(themen_, &QListWidget::itemClicked, this,
@@ -127,6 +129,8 @@ THilfeFenster::THilfeFenster(QWidget* parent) : QWidget(parent, Qt::Window) {
     };
     connect(treffer_, &QListWidget::itemActivated, this, zeigeTreffer);
     connect(treffer_, &QListWidget::itemClicked, this, zeigeTreffer);
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this); // owned by the window
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
     ThemenFuellen();
 }
 
@@ -179,8 +183,14 @@ void THilfeFenster::Anzeigen() {
     activateWindow();
 }
 
-void THilfeFenster::QuelleGewechselt() {
-    const QString thema = AktuellesThema();
+void THilfeFenster::QuelleGewechselt(const QUrl& quelle) {
+    // source() still names the previous page while the signal runs.
+    const QString thema = ThemaVonUrl(quelle);
+    // The page's title in the window's: the task bar and screen readers say where one is.
+    const QString titel = browser_->documentTitle();
+    const QString hilfe = Tr3(texte::kHilfeTitel);
+    setWindowTitle(titel.isEmpty() || titel == hilfe ? hilfe
+                                                     : titel + QStringLiteral(" - ") + hilfe);
     for (int i = 0; i < themen_->count(); ++i)
         if (themen_->item(i)->data(kThemaRolle).toString() == thema) {
             themen_->setCurrentRow(i);

@@ -11,6 +11,7 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTextBrowser;
+class QUrl;
 
 namespace torvi {
 
@@ -35,7 +36,7 @@ private:
     void Anzeigen();
     void ThemenFuellen();
     void SucheAusfuehren();
-    void QuelleGewechselt();
+    void QuelleGewechselt(const QUrl& quelle);
 
     QTextBrowser* browser_ = nullptr;
     QTabWidget* seiten_ = nullptr;

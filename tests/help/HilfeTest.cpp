@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -85,7 +86,8 @@ private slots:
     void KontexteOeffnenThemenInJederSprache() {
         for (int sprache : kSprachen)
             for (const THilfeKontext& k : HilfeKontexte()) {
-                const QString wo = QStringLiteral("%1 in %2").arg(k.Kontext).arg(Sprachordner(sprache));
+                const QString wo =
+                    QStringLiteral("%1 in %2").arg(k.Kontext).arg(Sprachordner(sprache));
                 const QString html = Lesen(EigeneDatei(QString::fromLatin1(k.Thema), sprache));
                 QVERIFY2(!html.isEmpty(), qPrintable(wo + ": no page"));
                 QVERIFY2(HatAnker(html, QString::fromLatin1(k.Anker)),
@@ -97,8 +99,8 @@ private slots:
     void ThemenWieImHandbuch() {
         QStringList programm;
         for (const THilfeThema& t : HilfeThemen()) programm << QString::fromLatin1(t.Datei);
-        const QStringList handbuch =
-            Lesen(QStringLiteral(TORVI_HANDBUCH_QUELLE "/topics.txt")).split('\n', Qt::SkipEmptyParts);
+        const QStringList handbuch = Lesen(QStringLiteral(TORVI_HANDBUCH_QUELLE "/topics.txt"))
+                                         .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(programm, handbuch);
         for (int sprache : kSprachen)
             for (const QString& t : programm)
@@ -116,7 +118,8 @@ private slots:
             auto treffer = link.globalMatch(Lesen(datei));
             while (treffer.hasNext()) {
                 const QString ziel = treffer.next().captured(1);
-                if (ziel.startsWith(QLatin1String("http")) || ziel.startsWith(QLatin1String("mailto:")))
+                if (ziel.startsWith(QLatin1String("http")) ||
+                    ziel.startsWith(QLatin1String("mailto:")))
                     continue;
                 const QString pfad = ziel.section('#', 0, 0);
                 const QString anker = ziel.section('#', 1);
@@ -149,8 +152,10 @@ private slots:
             QCOMPARE(tabelle, erwartet);
             QVERIFY(erwartet.contains(QStringLiteral("F1")));
             // The keyboard page shows the table.
-            const QString seite = ThemaHtml(EigeneDatei(QString::fromLatin1(kTastenThema), sprache), sprache);
-            QVERIFY2(seite.contains(QStringLiteral("<kbd>Ctrl+Z</kbd>")), qPrintable(Sprachordner(sprache)));
+            const QString seite =
+                ThemaHtml(EigeneDatei(QString::fromLatin1(kTastenThema), sprache), sprache);
+            QVERIFY2(seite.contains(QStringLiteral("<kbd>Ctrl+Z</kbd>")),
+                     qPrintable(Sprachordner(sprache)));
         }
         TSpracheScope fr(2);
         QVERIFY(TastenTabelleHtml(2).contains(QStringLiteral("Retour en arrière")));
@@ -160,7 +165,8 @@ private slots:
     // unknown language shows German, as the forms do.
     void SpracheWaehltDieSeiten() {
         QTemporaryDir tmp;
-        for (const char* s : {"de/index.html", "en/index.html", "en/nur-englisch.html", "fr/index.html"}) {
+        for (const char* s :
+             {"de/index.html", "en/index.html", "en/nur-englisch.html", "fr/index.html"}) {
             const QString pfad = tmp.filePath(QString::fromLatin1(s));
             QDir().mkpath(QFileInfo(pfad).path());
             QFile f(pfad);
@@ -173,9 +179,12 @@ private slots:
             int sprache;
             const char* datei;
         };
-        const TFall faelle[] = {{"index", 0, "de/index.html"},       {"index", 1, "en/index.html"},
-                                {"index", 2, "fr/index.html"},       {"index", 7, "de/index.html"},
-                                {"nur-englisch", 2, "en/nur-englisch.html"}, {"fehlt", 1, ""}};
+        const TFall faelle[] = {{"index", 0, "de/index.html"},
+                                {"index", 1, "en/index.html"},
+                                {"index", 2, "fr/index.html"},
+                                {"index", 7, "de/index.html"},
+                                {"nur-englisch", 2, "en/nur-englisch.html"},
+                                {"fehlt", 1, ""}};
         for (const TFall& f : faelle) {
             const QString erwartet =
                 *f.datei ? tmp.filePath(QString::fromLatin1(f.datei)) : QString();
@@ -192,6 +201,11 @@ private slots:
         QCOMPARE(f.AktuellesThema(), QStringLiteral("pages-forms"));
         QCOMPARE(f.Browser().source().fragment(), QStringLiteral("page-setup"));
         QVERIFY(f.Browser().source().path().contains(QStringLiteral("/en/")));
+        // The contents list and the window's title follow the page shown.
+        auto* themen = f.findChild<QListWidget*>(QStringLiteral("LB_Themen"));
+        QVERIFY(themen && themen->currentItem());
+        QCOMPARE(themen->currentItem()->text(), QStringLiteral("Pages and forms"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Pages and forms - Torvi Help"));
         f.ZeigeKontext(4711); // unknown: the contents
         QCOMPARE(f.AktuellesThema(), QStringLiteral("index"));
         QVERIFY(f.Browser().isBackwardAvailable());
