@@ -15,11 +15,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace torvi;
@@ -214,7 +216,13 @@ private slots:
         // The keyboard page arrives with its table filled in.
         f.ZeigeThema(QString::fromLatin1(kTastenThema));
         QVERIFY(f.Browser().toPlainText().contains(QStringLiteral("Ctrl+Z")));
+        // Screen readers name every control.
         QVERIFY(!f.Browser().accessibleName().isEmpty());
+        for (QWidget* w : f.findChildren<QWidget*>())
+            if (qobject_cast<QToolButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                qobject_cast<QListWidget*>(w))
+                QVERIFY2(w->isHidden() || !w->accessibleName().isEmpty(),
+                         qPrintable(w->objectName()));
     }
 
     void SucheFindetSeitenMitAllenWoertern() {
