@@ -43,10 +43,35 @@ private:
     int kontext_;
 };
 
+// The layout that holds the window's buttons: the row made by KnopfZeile, else the box
+// holding the most push buttons. Only layouts of this window count, not those of the dialogs
+// it owns.
+QBoxLayout* Knopfleiste(QWidget* fenster) {
+    QList<QBoxLayout*> eigene;
+    for (QBoxLayout* l : fenster->findChildren<QBoxLayout*>())
+        if (l->parentWidget() && l->parentWidget()->window() == fenster) eigene << l;
+    for (QBoxLayout* l : eigene)
+        if (l->objectName() == QLatin1String("Knopfzeile")) return l;
+    QBoxLayout* beste = nullptr;
+    int meiste = 0;
+    for (QBoxLayout* l : eigene) {
+        int knoepfe = 0;
+        for (int i = 0; i < l->count(); ++i)
+            if (qobject_cast<QPushButton*>(l->itemAt(i)->widget())) ++knoepfe;
+        if (knoepfe > meiste) {
+            meiste = knoepfe;
+            beste = l;
+        }
+    }
+    return beste;
+}
+
 void KnopfEinsetzen(QWidget* fenster, QPushButton* knopf) {
-    // No mnemonic: the dialogs' own captions use most letters already; F1 is the key.
-    if (auto* zeile = fenster->findChild<QBoxLayout*>(QStringLiteral("Knopfzeile"))) {
-        zeile->insertWidget(0, knopf);
+    // First in a row of buttons, last in a column of them.
+    if (QBoxLayout* leiste = Knopfleiste(fenster)) {
+        const bool zeile = leiste->direction() == QBoxLayout::LeftToRight ||
+                           leiste->direction() == QBoxLayout::RightToLeft;
+        leiste->insertWidget(zeile ? 0 : -1, knopf);
         return;
     }
     if (auto* haupt = qobject_cast<QBoxLayout*>(fenster->layout())) {

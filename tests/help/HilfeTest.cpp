@@ -3,6 +3,7 @@
 // shortcut table is the command table's, the language picks the pages, and a dialog's Help
 // button and F1 ask for its own context number.
 #include "app/commands/BefehlTabellen.h"
+#include "dialogs/AutoSaveDlg.h"
 #include "dialogs/BlattEinrichtenDlg.h"
 #include "dialogs/HilfeKontext.h"
 #include "editor/Dokument.h"
@@ -10,6 +11,8 @@
 #include "help/HilfeFenster.h"
 #include "help/HilfeThemen.h"
 #include "help/InfoFenster.h"
+#include "lists/SListForm.h"
+#include "lists/Suchen.h"
 #include "text/Sprache.h"
 
 #include <QDir>
@@ -23,6 +26,8 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 using namespace torvi;
 
@@ -254,6 +259,37 @@ private slots:
         QCOMPARE(gefragt, (QList<int>{1400, 1400, 1400}));
         SetzeHilfeAnzeige({});
         knopf->click(); // without a help window nothing happens
+    }
+
+    // Rows of buttons made alike or by hand, and a column of them: the Help button lands in
+    // each, visible inside the window, and asks for the window's number.
+    void HilfeKnopfInJederKnopfleiste() {
+        struct TFall {
+            const char* name;
+            std::function<std::unique_ptr<QWidget>()> machen;
+            int kontext;
+        };
+        const TFall faelle[] = {
+            {"row of KnopfZeile",
+             [] { return std::make_unique<TBlattEinrichten_Dlg>(TBlattMasse{}); }, 1400},
+            {"row of its own", [] { return std::make_unique<TAutoSaveDlg>(); }, 6200},
+            {"column", [] { return std::make_unique<TSListForm>(); }, 5700},
+            {"search window", [] { return std::make_unique<TF_Suchen>(); }, 6600},
+        };
+        for (const TFall& f : faelle) {
+            QList<int> gefragt;
+            SetzeHilfeAnzeige([&](int k) { gefragt << k; });
+            const std::unique_ptr<QWidget> w = f.machen();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            auto* knopf = w->findChild<QPushButton*>(QStringLiteral("B_Hilfe"));
+            QVERIFY2(knopf && knopf->isVisible(), f.name);
+            QVERIFY2(w->rect().contains(QRect(knopf->mapTo(w.get(), QPoint()), knopf->size())),
+                     f.name);
+            knopf->click();
+            QVERIFY2(gefragt == QList<int>{f.kontext}, f.name);
+            SetzeHilfeAnzeige({});
+        }
     }
 
     void InfoNenntVersionQtUndLizenz() {
