@@ -9,7 +9,9 @@
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
+#include "dialogs/HilfeKontext.h"
 #include "elements/SharedState.h"
+#include "help/HilfeFenster.h"
 #include "io/AutoSpeichern.h"
 #include "io/Bibliothek.h"
 #include "io/Wiederherstellung.h"
@@ -102,6 +104,10 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     EinstellungenLaden();
     Fenstertitel();
     WerkzeugKnopf(0);
+    if (!HatHilfeAnzeige()) {
+        hilfeBesitzer_ = true;
+        SetzeHilfeAnzeige([this](int kontext) { Hilfe().ZeigeKontext(kontext); });
+    }
 }
 
 TForm1::~TForm1() {
@@ -110,6 +116,7 @@ TForm1::~TForm1() {
     if (autoSpeichern_ && !IstGeaendert(dok_)) autoSpeichern_->Verwerfen();
     // The view must not paint a page that is already gone.
     ansicht_->SetzeSeite(nullptr);
+    if (hilfeBesitzer_) SetzeHilfeAnzeige({});
 }
 
 void TForm1::Aufbauen() {

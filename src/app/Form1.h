@@ -37,6 +37,7 @@ class TAutoSpeichern;
 class TWiederherstellung;
 struct TKopie;
 class TStrichstaerkeDlg;
+class THilfeFenster;
 
 class TForm1 : public QMainWindow {
 public:
@@ -45,6 +46,8 @@ public:
     ~TForm1() override;
 
     TDokument& Dokument() { return dok_; }
+    // The help window, made on first use; one per program, owned by the first main window.
+    THilfeFenster& Hilfe();
     TBefehle& Befehle() { return *befehle_; }
     TEditorView& Ansicht() { return *ansicht_; }
     QTabBar& Tabs() { return *tabs_; }
@@ -335,6 +338,9 @@ private:
     // Menus, tool bars and tabs switched off for a multi-point drawing, to be switched on
     // again as they were.
     std::vector<QPointer<QWidget>> gesperrt_;
+    std::unique_ptr<THilfeFenster> hilfe_;
+    // This window shows the dialogs' help (the first main window; not the symbol editor).
+    bool hilfeBesitzer_ = false;
 };
 
 } // namespace torvi

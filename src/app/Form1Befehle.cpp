@@ -10,6 +10,8 @@
 #include "elements/Gruppe.h"
 #include "elements/SharedState.h"
 #include "elements/Text.h"
+#include "help/HilfeFenster.h"
+#include "help/InfoFenster.h"
 #include "io/ProgrammOrdner.h"
 #include "library/Bibo.h"
 
@@ -73,6 +75,7 @@ const TBefehl kBefehle[] = {
     {"ZoomBlatt1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomBlatt); }},
     {"ZoomElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomElemente); }},
     {"Info1", [](TForm1& f) { f.Info(); }},
+    {"Inhalt1", [](TForm1& f) { f.Hilfe().ZeigeInhalt(); }},
     {"BitmapExport1", [](TForm1& f) { f.BildExport(); }},
     {"NeueSeiteerstellen1", [](TForm1& f) { f.BiboNeueSeite(); }},
     {"Seiteumbenennen1", [](TForm1& f) { f.BiboSeiteUmbenennen(); }},
@@ -290,9 +293,13 @@ void TForm1::UserTexteBearbeiten() {
 }
 
 void TForm1::Info() {
-    QMessageBox::about(
-        this, windowTitle(),
-        QStringLiteral("<b>Torvi 6.0</b><p>%1</p>").arg(QApplication::applicationVersion()));
+    TInfoFenster info(this);
+    info.exec();
+}
+
+THilfeFenster& TForm1::Hilfe() {
+    if (!hilfe_) hilfe_ = std::make_unique<THilfeFenster>();
+    return *hilfe_;
 }
 
 } // namespace torvi

@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "elements/Bauteil.h"
 #include "geom/Geometry.h"
 #include "surface/TextOutlines.h"
@@ -153,6 +154,7 @@ TBTFontDlg::TBTFontDlg(QWidget* parent) : QDialog(parent) {
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addLayout(oben);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
+    HilfeAnbieten(this, 4510);
 }
 
 void TBTFontDlg::Vorbelegen(const TBauteil& b) {

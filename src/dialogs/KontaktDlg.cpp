@@ -2,6 +2,7 @@
 #include "dialogs/KontaktDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "dialogs/TextDlg.h"
 #include "text/DialogTexte.h"
@@ -59,6 +60,7 @@ TKontaktDlg::TKontaktDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(p
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addWidget(gruppe);
     aussen->addLayout(KnopfZeile({ok, abbrechen}, {schrift}));
+    HilfeAnbieten(this, 7000);
 }
 
 TKontaktDlg::~TKontaktDlg() = default;

@@ -2,6 +2,7 @@
 #include "dialogs/VieleckDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/ZeichnenTexte.h"
 
 #include <QCheckBox>
@@ -89,6 +90,7 @@ TVieleckDlg::TVieleckDlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(seiten_);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     Setze({});
+    HilfeAnbieten(this, 2100);
 }
 
 void TVieleckDlg::TextHoeheFreigeben() {

@@ -4,6 +4,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/EigenschaftenTexte.h"
 #include "text/EinstellungsTexte.h"
@@ -163,6 +164,7 @@ TVorgabenDlg::TVorgabenDlg(QWidget* parent) : QDialog(parent) {
     verzMerken_->setChecked(true);
     fontMerken_->setChecked(true);
     Freigeben();
+    HilfeAnbieten(this, 7550);
 }
 
 void TVorgabenDlg::Fuellen(const TEinstellungen& e) {

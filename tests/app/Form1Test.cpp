@@ -427,9 +427,9 @@ private slots:
             "Blattlschen1", "Blatteinrichten1", "Blattkopieren2", "Blattladen1",
             "Blattspeichernunter1", "Hintergrundbearbeiten", "Hintergrundladen1",
             "BlaetterNumerieren", "PageNoBauteile", "Lineale1", "UserTexte1", "UserVariablen1",
-            "Info1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1", "N110mm1",
-            "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
-            "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
+            "Info1", "Inhalt1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1",
+            "N110mm1", "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1",
+            "ZoomBlatt1", "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
             // export waits for the page's first element
             "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
             "Bauteilenumerieren1", "Bauteilesuchen1", "AutoSpeichern1", "Vorgaben1",
