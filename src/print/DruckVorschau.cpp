@@ -2,6 +2,7 @@
 #include "print/DruckVorschau.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "editor/Editor.h"
 #include "editor/Rueckfragen.h"
 #include "io/Export.h"
@@ -82,6 +83,8 @@ TFarbe BlattFarbe() {
     return TSeitenPalette::Standard().Eintraege[1];
 }
 
+constexpr int kHilfeDrucken = 5800;
+
 // Larger page pictures are drawn afresh on every paint rather than kept.
 constexpr qint64 kMaxBildPixel = 40'000'000;
 
@@ -134,12 +137,21 @@ void TDruckVorschau::Aufbauen() {
     tabs_ = Benannt<QTabBar>(this, "Tabs");
     tabs_->setShape(QTabBar::RoundedSouth);
     tabs_->setExpanding(false);
+    auto* kopf = new QHBoxLayout;
+    kopf->addStretch(1);
     auto* rechts = new QVBoxLayout;
+    rechts->addLayout(kopf);
     rechts->addWidget(flaeche_, 1);
     rechts->addWidget(tabs_);
     auto* haupt = new QHBoxLayout(this);
     haupt->addLayout(spalte);
     haupt->addLayout(rechts, 1);
+    // Help (button and F1) on the printing topic; its button sits at the top right.
+    HilfeAnbieten(this, kHilfeDrucken);
+    if (auto* hilfe = findChild<QPushButton*>(QStringLiteral("B_Hilfe"))) {
+        spalte->removeWidget(hilfe);
+        kopf->addWidget(hilfe);
+    }
     connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
         if (!laedt_) TabWechseln(i);
     });
