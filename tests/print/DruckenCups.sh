@@ -42,12 +42,19 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   plan=$0 arbeit=$1 torvi=$2 queue=$3
   TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state" "$torvi" "$plan" & p=$!
   fenster() { xdotool search --all --onlyvisible --pid "$p" --name "$1" 2>/dev/null | head -n 1; }
-  warte() { for _ in $(seq 300); do w=$(fenster "$1"); [ -n "$w" ] && { echo "$w"; return; }; sleep 0.1; done; }
-  # The document opens shortly after the window shows; its name is then in the caption.
-  haupt=$(warte "plan.trv")
-  [ -n "$haupt" ] || { echo "no main window with the document"; kill -9 $p; exit 1; }
-  xdotool windowfocus --sync "$haupt" key ctrl+p
-  vorschau=$(warte "$queue")
+  # The document opens shortly after the window shows (its name is then in the caption);
+  # windows of the start may come and go meanwhile, so Ctrl+P is given until the preview
+  # captioned with the queue shows.
+  vorschau=""
+  for _ in $(seq 60); do
+    haupt=$(fenster "plan.trv")
+    [ -n "$haupt" ] && xdotool windowfocus --sync "$haupt" key ctrl+p 2>/dev/null
+    for _ in $(seq 10); do
+      vorschau=$(fenster "$queue")
+      [ -n "$vorschau" ] && break 2
+      sleep 0.1
+    done
+  done
   [ -n "$vorschau" ] || { echo "no preview captioned with the queue"; kill -9 $p; exit 1; }
   xdotool windowfocus --sync "$vorschau" key alt+d
   # The job is spooled when the queue is idle again and its file is written.
