@@ -55,8 +55,9 @@ TEST(Golden, EveryElementKind) {
     EXPECT_TRUE(WieReferenz(Exportiert(seite, 150, false), QStringLiteral("alle-arten")));
 }
 
-// The view as it paints itself: grid, the selected component's handles, the line tool's
-// cross-hair caught on a connection point and the markers of a move onto one.
+// The view as it paints itself: grid, the handles of the selection, the line tool's cross-hair
+// caught on a line's end, and the connection-point markers a move leaves (set directly, as no
+// single gesture shows them together with the cross-hair).
 TEST(Golden, PageViewWithHandlesCrossHairAndMarkers) {
     TAuswahlSeite s;
     s.e.BreiteMM = 50;
