@@ -12,16 +12,24 @@ warte() {
   done
 }
 
+# startbild_weg PID: none of the editor's visible windows is its start picture, the window that
+# carries only the program's name.
+startbild_weg() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$1" "" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" != torvi ] || return 1
+  done
+}
+
 # bereit PID TITEL: waits (at most 30 s) until the editor PID shows a main window whose title
 # matches the pattern TITEL and its start picture is gone, which happens when the start is
 # over (a document named on the command line is then open); prints the window's id.
 bereit() {
-  local pid=$1 titel=$2 bis=$((SECONDS + 30)) w n
+  local pid=$1 titel=$2 bis=$((SECONDS + 30)) w
   while [ $SECONDS -lt $bis ]; do
     kill -0 "$pid" 2>/dev/null || return 1
-    w=$(xdotool search --onlyvisible --pid "$pid" --name "$titel" 2>/dev/null | head -n 1)
-    n=$(xdotool search --onlyvisible --pid "$pid" "" 2>/dev/null | wc -l)
-    if [ -n "$w" ] && [ "$n" -eq 1 ]; then
+    w=$(xdotool search --all --onlyvisible --pid "$pid" --name "$titel" 2>/dev/null | head -n 1)
+    if [ -n "$w" ] && startbild_weg "$pid"; then
       echo "$w"
       return 0
     fi
