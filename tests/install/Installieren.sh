@@ -2,8 +2,8 @@
 # Installs the build into a fresh prefix and checks it as a desktop would: both programs run from
 # there, the installed editor fills the user's folders with the installed library when its own
 # folder is not writable, the menu entry and the metainfo validate, a ".trv" file has our type in
-# the prefix's MIME database (by name and by content), and the thumbnailer entry's command, run
-# as a file manager runs it, writes a PNG of the requested size.
+# the prefix's MIME database (by name and by content) and opens with our menu entry, and the
+# thumbnailer entry's command, run as a file manager runs it, writes a PNG of the requested size.
 # Exit 77 (skipped) when a checking tool is missing.
 set -u
 bau=$1 demo=$2 arbeit=$3
@@ -76,6 +76,11 @@ for datei in plan.trv ohne-endung; do
         xdg-mime query filetype "$arbeit/$datei")
   [ "$typ" = application/x-torvi-document ] || fehler "$datei has the type '$typ'"
 done
+# A file manager opens the type with our menu entry (the install built the prefix's cache).
+programm=$(env XDG_DATA_HOME="$arbeit/leer" XDG_DATA_DIRS="$teilen:/usr/share" \
+           XDG_CONFIG_HOME="$arbeit/leer" XDG_CONFIG_DIRS="$arbeit/leer" XDG_CURRENT_DESKTOP= \
+           xdg-mime query default application/x-torvi-document)
+[ "$programm" = org.torvi.Torvi.desktop ] || fehler "documents open with '$programm'"
 
 # The thumbnailer's command line, filled in as a file manager fills it: %i the file (a name with
 # a space arrives as one argument), %s the size, %o the PNG to write; the installed torvi-cli
