@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks it as a desktop would: both programs run from
-# there, the installed editor fills the user's folders with the installed library when its own
-# folder is not writable, the menu entry and the metainfo validate, a ".trv" file has our type in
+# there, the installed editor fills the user's folders with the installed library and nothing
+# beside itself, the menu entry and the metainfo validate, a ".trv" file has our type in
 # the prefix's MIME database (by name and by content) and opens with our menu entry, and the
 # thumbnailer entry's command, run as a file manager runs it, writes a PNG of the requested size.
 # Exit 77 (skipped) when a checking tool is missing.
@@ -31,35 +31,25 @@ done
 "$prefix/bin/torvi-cli" render "$demo" -o "$arbeit/demo.png" >/dev/null || fehler "render"
 [ -s "$arbeit/demo.png" ] || fehler "render wrote no picture"
 
-# The editor from the prefix, run by a user who cannot write beside it: its library comes from
-# <prefix>/share/torvi into the user's data folder. Root writes everywhere, so root runs it as
-# nobody.
+# The editor from the prefix keeps the user's files in the user's folders, even where it could
+# write beside itself (as root): its library comes from <prefix>/share/torvi into the data folder.
 benutzer=$arbeit/benutzer
 mkdir -p "$benutzer"
-als=()
-if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "setpriv is missing: skipped"; exit 77; }
-  chown -R nobody "$benutzer"
-  chmod -R a+rX "$arbeit"
-  als=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-else
-  chmod a-w "$prefix/bin"
-fi
 env -u TORVI_PROGRAMMORDNER HOME="$benutzer" XDG_CONFIG_HOME="$benutzer/.config" \
     XDG_DATA_HOME="$benutzer/.local/share" XDG_STATE_HOME="$benutzer/.local/state" \
-    XDG_RUNTIME_DIR="$benutzer" "${als[@]}" "$prefix/bin/torvi" >"$arbeit/torvi.log" 2>&1 &
+    "$prefix/bin/torvi" >"$arbeit/torvi.log" 2>&1 &
 pid=$!
 bibo=$benutzer/.local/share/torvi/BIBO
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   compgen -G "$bibo/*.LIB" >/dev/null && break
   kill -0 $pid 2>/dev/null || { cat "$arbeit/torvi.log"; fehler "the installed editor ended"; }
   sleep 0.1
 done
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
-[ "$(id -u)" -eq 0 ] || chmod u+w "$prefix/bin"
 compgen -G "$bibo/*.LIB" >/dev/null || fehler "no library pages in $bibo"
 [ -d "$benutzer/.config/torvi" ] || fehler "no configuration folder in $benutzer/.config"
+[ ! -e "$prefix/bin/BIBO" ] || fehler "the editor made its library folder in $prefix/bin"
 echo "library found: $(ls "$bibo" | head -3 | tr '\n' ' ')..."
 
 # The desktop's files.

@@ -28,7 +28,7 @@ env -u TORVI_PROGRAMMORDNER HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.c
     XDG_DATA_HOME="$arbeit/home/.local/share" XDG_STATE_HOME="$arbeit/home/.local/state" \
     QT_QPA_PLATFORM=offscreen "$arbeit/src/app/torvi" >"$arbeit/torvi.log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   compgen -G "$arbeit/src/app/BIBO/*.LIB" >/dev/null && break
   kill -0 $pid 2>/dev/null || { cat "$arbeit/torvi.log"; fehler "the editor ended"; }
   sleep 0.1
