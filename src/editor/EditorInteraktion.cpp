@@ -53,7 +53,13 @@ void TEditor::ZeigerLoslassen(const TZeigerEreignis& e) {
 }
 
 void TEditor::ZeigerDoppelklick(const TZeigerEreignis& e) {
-    Modus().Doppelklick(*this, e);
+    if (!Modus().Doppelklick(*this, e)) ZeigerDruecken(e);
+}
+
+void TEditor::FokusVerloren() {
+    Modus().FokusVerloren(*this);
+    TasteGedrueckt = false;
+    if (OnGeaendert) OnGeaendert(*this);
 }
 
 bool TEditor::TasteDruecken(const TTastenEreignis& e) {
