@@ -22,7 +22,8 @@ for datei in bin/torvi bin/torvi-cli share/torvi/BIBO share/applications/org.tor
     share/mime/packages/org.torvi.Torvi.xml share/metainfo/org.torvi.Torvi.metainfo.xml \
     share/thumbnailers/torvi.thumbnailer share/icons/hicolor/scalable/apps/org.torvi.Torvi.svg \
     share/icons/hicolor/48x48/apps/org.torvi.Torvi.png \
-    share/icons/hicolor/scalable/mimetypes/application-x-torvi-document.svg; do
+    share/icons/hicolor/scalable/mimetypes/application-x-torvi-document.svg \
+    share/doc/torvi/manual/en/index.html share/man/man1/torvi.1 share/man/man1/torvi-cli.1; do
   [ -e "$prefix/$datei" ] || fehler "$datei was not installed"
 done
 

@@ -12,7 +12,9 @@ for datei in /usr/bin/torvi /usr/bin/torvi-cli /usr/share/torvi/BIBO/ \
     /usr/share/metainfo/org.torvi.Torvi.metainfo.xml /usr/share/thumbnailers/torvi.thumbnailer \
     /usr/share/icons/hicolor/scalable/apps/org.torvi.Torvi.svg \
     /usr/share/icons/hicolor/256x256/apps/org.torvi.Torvi.png \
-    /usr/share/icons/hicolor/scalable/mimetypes/application-x-torvi-document.svg; do
+    /usr/share/icons/hicolor/scalable/mimetypes/application-x-torvi-document.svg \
+    /usr/share/doc/torvi/manual/en/index.html /usr/share/man/man1/torvi.1 \
+    /usr/share/man/man1/torvi-cli.1; do
   grep -qxF "$datei" "$deb.inhalt" || fehler "$datei is not in the package"
 done
 # The databases are the triggers' business: a package must not ship their caches.
