@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -41,6 +42,8 @@ TVieleckDlg::TVieleckDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TVieleckDlg");
     setWindowTitle(Tr3(texte::kSpezialformenTitel));
     seiten_ = Benannt<QTabWidget>(this, "PageControl1");
+    // All four pages' tabs in sight: the dialog is as wide as they need.
+    seiten_->tabBar()->setUsesScrollButtons(false);
     const auto seite = [this](const TText3& text) {
         auto* w = new QWidget(seiten_); // owned by the tabs
         seiten_->addTab(w, Tr3(text));
