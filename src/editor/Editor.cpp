@@ -176,8 +176,6 @@ void TEditor::Paint(TSurface& s, const TMalOptionen& o) {
     if (o.Griffe) PaintGriffe(s);
     Abbildung(s);
     if (!o.MagnetlinienAusgeblendet) MaleMagnetlinien(s);
-    Abbildung(s);
-    MaleMarken(s);
 }
 
 void TEditor::PaintGriffe(TSurface& s) {

@@ -76,7 +76,7 @@ public:
     static constexpr int32_t kMaxSeiteMM = 100000;
 
     TEditor();
-    virtual ~TEditor();
+    ~TEditor();
     TEditor(const TEditor&) = delete;
     TEditor& operator=(const TEditor&) = delete;
 
@@ -169,8 +169,8 @@ public:
     QPoint PixelAusSeite(TPunkt p) const;
 
     // Selects the page mapping on s and sets the shared view transform to match.
-    virtual void Abbildung(TSurface& s) const;
-    // Background, grid, elements, handles, magnet lines and markers, in that order.
+    void Abbildung(TSurface& s) const;
+    // Background, grid, elements, handles and magnet lines, in that order.
     void Paint(TSurface& s, const TMalOptionen& o = {});
     // The selection frame and point handles alone, in the page's mapping.
     void PaintGriffe(TSurface& s);
@@ -344,13 +344,12 @@ public:
     // finite, an origin that is not finite. Then sets the zoom.
     void Absichern();
 
-protected:
-    virtual void MaleRaster(TSurface& s, const TMalOptionen& o) const;
-    virtual void MaleElemente(TSurface& s, const QRect& clip);
+private:
+    void MaleRaster(TSurface& s, const TMalOptionen& o) const;
+    void MaleElemente(TSurface& s, const QRect& clip);
     // Selection frame and point handles.
-    virtual void MaleGriffe(TSurface& s);
-    virtual void MaleMagnetlinien(TSurface& s) const;
-    virtual void MaleMarken(TSurface&) {}
+    void MaleGriffe(TSurface& s);
+    void MaleMagnetlinien(TSurface& s) const;
 
 private:
     // r widened by `anteil` of its size on every side and kept on the page, zoomed to.
