@@ -2,9 +2,9 @@
 #include "io/Datei.h"
 
 #include "elements/SharedState.h"
+#include "io/DateiLesen.h"
 #include "text/DokumentTexte.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
@@ -475,12 +475,12 @@ bool DateiSpeichern(const TEditor& bibliothek, const QString& datei, TRueckfrage
 namespace {
 
 bool LeseDateiBytes(const QString& datei, QByteArray& bytes, TRueckfragen& rueckfragen) {
-    QFile f(datei);
-    if (f.open(QIODevice::ReadOnly)) {
-        bytes = f.readAll();
-        if (f.error() == QFileDevice::NoError) return true;
-    }
-    rueckfragen.Meldung(TMeldungsArt::Fehler, Tr3(texte::kDateiNichtGeoeffnet).arg(datei));
+    const TLeseFehler fehler = DateiLesenBegrenzt(datei, bytes);
+    if (fehler == TLeseFehler::Keiner) return true;
+    QString grund = LeseFehlerGrund(fehler);
+    if (!grund.isEmpty()) grund[0] = grund[0].toUpper();
+    rueckfragen.Meldung(TMeldungsArt::Fehler,
+                        Tr3(texte::kDateiNichtGeoeffnet).arg(datei) + u'\n' + grund + u'.');
     return false;
 }
 

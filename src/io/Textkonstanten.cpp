@@ -1,19 +1,19 @@
 // Reading, sorting and writing the text constants.
 #include "io/Textkonstanten.h"
 
+#include "io/DateiLesen.h"
 #include "text/Cp1252.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
 namespace torvi {
 
 QStringList LeseTextkonstanten(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    // A list of phrases; a device or a huge file behind the name reads as none.
+    QByteArray alles;
+    if (DateiLesenBegrenzt(datei, alles, kMaxKleineDatei) != TLeseFehler::Keiner) return {};
     QStringList texte;
-    const QByteArray alles = f.readAll();
     for (QByteArray zeile : alles.split('\n')) {
         if (zeile.endsWith('\r')) zeile.chop(1);
         texte << FromCp1252(zeile);

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -50,7 +51,8 @@ TOptions ParseOptions(const QStringList& args) {
         } else if (a == "--dpi") {
             bool ok = false;
             o.dpi = value().toDouble(&ok);
-            if (o.error.isEmpty() && (!ok || o.dpi < 10 || o.dpi > 2400))
+            // Written so that NaN, which every comparison lets through, fails too.
+            if (o.error.isEmpty() && !(ok && o.dpi >= 10 && o.dpi <= 2400))
                 o.error = QStringLiteral("--dpi must be a number from 10 to 2400 (and the picture "
                                          "at most %1 pixels)")
                               .arg(kMaxBildpunkte);
@@ -176,9 +178,17 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const QString name = args.takeFirst();
-    if (name == "--help" || name == "-h") return RunHelp({});
-    for (const TCommand& c : Commands())
-        if (name == QLatin1String(c.name)) return c.run(args);
-    Err(QStringLiteral("unknown command '%1' (see torvi-cli --help)").arg(name));
-    return kExitUsage;
+    int code = kExitUsage;
+    if (name == "--help" || name == "-h") {
+        code = RunHelp({});
+    } else if (const auto c = std::find_if(Commands().begin(), Commands().end(),
+                                           [&](const TCommand& c) { return name == c.name; });
+               c != Commands().end()) {
+        code = c->run(args);
+    } else {
+        Err(QStringLiteral("unknown command '%1' (see torvi-cli --help)").arg(name));
+    }
+    // A list redirected into a file on a full disk must not end as success with nothing in it.
+    if (!AusgabeAbschliessen() && code != kExitUsage) code = kExitFailed;
+    return code;
 }
