@@ -5,6 +5,7 @@
 #include "editor/Zwischenablage.h"
 
 #include <Qt>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace torvi {
@@ -161,6 +162,38 @@ TEST(Ablage, PlacementFollowsThePointerAndALeftClickPlaces) {
     EXPECT_TRUE(s.e.Auswahl().Rahmen.Sichtbar);
     s.e.Rueckgaengig();
     EXPECT_EQ(s.e.Elemente.size(), 1u);
+}
+
+TEST(Ablage, ElementsFromFarAwayFollowThePointerToo) {
+    // Their centre lies beyond the pixels a pointer reaches: they come onto the page first.
+    struct Fall {
+        float weit;
+        TPunkt ziel;
+    };
+    const Fall faelle[] = {
+        {1e9f, {150, 300}}, {-1e9f, {400, 200}}, {3e9f, {500, 300}}, {-3e9f, {700, 500}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weit);
+        TAblageSeite s;
+        s.e.FangEinstellungen->RasterFang = false;
+        s.e.FangEinstellungen->AnschlussFang = false;
+        TElementList l;
+        auto linie = std::make_unique<TPolyline>();
+        const float zweiSchritte = std::fabs(f.weit) * 0x1p-22f;
+        linie->Punkte = {{f.weit, f.weit}, {f.weit + zweiSchritte, f.weit}};
+        const float laenge = linie->Punkte[1].x - linie->Punkte[0].x;
+        l.push_back(std::move(linie));
+        s.ablage.Inhalt.Elemente = Liste(l);
+        ASSERT_TRUE(s.e.Einfuegen());
+        s.t.Bewege({10, 10});
+        s.t.Bewege(f.ziel);
+        s.t.Klick(f.ziel);
+        const auto& p = static_cast<const TPolyline&>(*s.e.Elemente[0]).Punkte;
+        EXPECT_NEAR((p[0].x + p[1].x) / 2, f.ziel.x, 1);
+        EXPECT_NEAR(p[0].y, f.ziel.y, 1);
+        EXPECT_FLOAT_EQ(p[1].x - p[0].x, laenge);
+        EXPECT_EQ(s.e.AktuellesWerkzeug(), TWerkzeug::Standard);
+    }
 }
 
 TEST(Ablage, ARightClickDuringPlacementRestoresPageAndHistory) {
