@@ -1,6 +1,7 @@
 // Writing and reading the schematic file family.
 #include "io/Datei.h"
 
+#include "elements/Durchlauf.h"
 #include "elements/SharedState.h"
 #include "io/DateiLesen.h"
 #include "text/DokumentTexte.h"
@@ -319,6 +320,7 @@ int32_t LeseDokument(const QByteArray& bytes, TDokument& frisch, TRueckfragen& r
 int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& rueckfragen) {
     const TDokument::TDurchgang durchgang(d);
     const TSicherung sicherung(d);
+    const size_t vorhanden = d.Seiten.size();
     try {
         TAufzeichnung antworten(rueckfragen);
         bool optionGeaendert = false;
@@ -331,7 +333,13 @@ int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& ruec
             antworten.Wiederholen();
             version = LeseBlattDateiEinmal(bytes, d, antworten, optionGeaendert);
             // The pages already there showed their identifiers with the option in effect before.
-            d.TexteErneuern();
+            // Only they are resolved again: the pages just read keep the page count of their
+            // file, as they do whenever a page file is read, so that a resave reads the same.
+            for (size_t i = 0; i < vorhanden; ++i) {
+                TEditor* seite = d.Seiten[i].get();
+                FuerAlleElemente(seite->Elemente, TTiefe::Bauteile,
+                                 [&](TElement& e) { d.TextAufloesen(seite, e); });
+            }
         }
         d.AktivesBlatt = int(d.Seiten.size()) - 1;
         d.DokumentGeaendert = true;
