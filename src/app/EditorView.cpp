@@ -64,6 +64,11 @@ TZeigerEreignis TEditorView::Ereignis(const QMouseEvent& e) const {
     return z;
 }
 
+QPoint TEditorView::ZeigerPixel() const {
+    const QPoint p = viewport()->mapFromGlobal(QCursor::pos());
+    return seite_ ? QPoint(p.x() + seite_->ScrollPosH, p.y() + seite_->ScrollPosV) : p;
+}
+
 void TEditorView::CursorSetzen() {
     if (!seite_) return;
     const TCursorArt art = seite_->Cursor();
@@ -270,8 +275,7 @@ void TEditorView::focusOutEvent(QFocusEvent* e) {
     QAbstractScrollArea::focusOutEvent(e);
     // A popup menu of the page itself takes the focus while the gesture is already over.
     if (!seite_ || e->reason() == Qt::PopupFocusReason) return;
-    seite_->Modus().Abbrechen(*seite_);
-    seite_->TasteGedrueckt = false;
+    seite_->FokusVerloren();
 }
 
 void TEditorView::dragEnterEvent(QDragEnterEvent* e) {

@@ -32,6 +32,8 @@ public:
     // Zooms about a viewport pixel so that the page point under it stays there; false when
     // the zoom is at its limit in that direction.
     bool ZoomUm(QPoint pixel, bool hinein);
+    // The page pixel under the mouse pointer (outside the view too).
+    QPoint ZeigerPixel() const;
     // The page's tool changed: the pointer takes its cursor.
     void SetzeWerkzeug(int werkzeug);
     // The program-wide strong-contrast grid.

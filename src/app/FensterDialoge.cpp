@@ -75,6 +75,17 @@ public:
         return dlg.selectedFiles().first();
     }
 
+    TExportDatei DateiZumExportieren(const QStringList& filter, int gewaehlt,
+                                     const QString& ordner) override {
+        QFileDialog dlg(fenster_, {}, ordner, filter.join(QStringLiteral(";;")));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        if (gewaehlt >= 0 && gewaehlt < filter.size()) dlg.selectNameFilter(filter[gewaehlt]);
+        // The ending is the caller's: it follows the chosen filter unless the name gives one.
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+        return {dlg.selectedFiles().first(), int(filter.indexOf(dlg.selectedNameFilter()))};
+    }
+
     std::optional<int> BlattPosition(int seitenAnzahl, int aktiverIndex) override {
         // Created once, so that the choice stays from one use to the next.
         if (!position_) position_ = new TBlattEinfuegenDlg(fenster_);
@@ -87,10 +98,11 @@ public:
         return dlg.Masse();
     }
 
-    std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM) override {
+    std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM, double blattBreiteMM,
+                                             double blattHoeheMM) override {
         // Kept like the page position dialog: format, colour and resolution stay as chosen.
         if (!export_) export_ = new TExportDlg(meldungen_, fenster_);
-        export_->SetzeGroesse(breiteMM, hoeheMM);
+        export_->SetzeGroesse(breiteMM, hoeheMM, blattBreiteMM, blattHoeheMM);
         if (export_->exec() != QDialog::Accepted) return std::nullopt;
         return export_->Auftrag();
     }
@@ -124,7 +136,14 @@ private:
 
 } // namespace
 
-std::optional<TExportAuftrag> TFensterDialoge::ExportWahl(double, double) {
+TFensterDialoge::TExportDatei TFensterDialoge::DateiZumExportieren(const QStringList& filter,
+                                                                   int gewaehlt,
+                                                                   const QString& ordner) {
+    if (gewaehlt < 0 || gewaehlt >= filter.size()) return {};
+    return {DateiZumSpeichern(filter[gewaehlt], ordner, {}), gewaehlt};
+}
+
+std::optional<TExportAuftrag> TFensterDialoge::ExportWahl(double, double, double, double) {
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/WertFrage.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -37,9 +38,20 @@ public:
     virtual std::optional<int> BlattPosition(int seitenAnzahl, int aktiverIndex) = 0;
     // The page set-up dialog; nullopt when cancelled.
     virtual std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse& jetzt) = 0;
-    // The export dialog for a drawing of that size (border included); format, dpi and colour,
-    // or nullopt when cancelled. Without a dialog (scripts that do not export) it cancels.
-    virtual std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM);
+    // A file to export to: `filter` holds one "Text (*.ext)" entry per format, `gewaehlt` the
+    // one shown first; the file and the index of the filter chosen with it, or an empty file
+    // when cancelled. By default the save dialog with the shown filter alone.
+    struct TExportDatei {
+        QString datei;
+        int filter = 0;
+    };
+    virtual TExportDatei DateiZumExportieren(const QStringList& filter, int gewaehlt,
+                                             const QString& ordner);
+    // The export dialog for a drawing of that size (border included) on a page of that size;
+    // format, dpi, colour and area, or nullopt when cancelled. Without a dialog (scripts that
+    // do not export) it cancels.
+    virtual std::optional<TExportAuftrag> ExportWahl(double breiteMM, double hoeheMM,
+                                                     double blattBreiteMM, double blattHoeheMM);
     // The autosave dialog filled with the timer's state; the new state, or nullopt when
     // cancelled. Without a dialog it cancels.
     struct TAutoSaveWahl {

@@ -147,6 +147,8 @@ public:
     // The property dialog of el, or of the first selected element when null; the standard
     // tool's double click and Alt+Enter hand over the element under the pointer.
     void EigenschaftenBearbeiten(TElement* el);
+    // The properties of the element at a page pixel (double click, Alt+Enter, page menu).
+    void EigenschaftenBei(QPoint pixel);
     // Connects the arranging and property commands whose actions exist; safe to call again
     // once the page's context menu has been built.
     void EigenschaftenVerbinden();
@@ -259,6 +261,7 @@ private:
     void VorgabeKnoepfeAnzeigen();
     QString DateiFilter(const char* filter) const;
     QString StartOrdner(const QString& ordner) const;
+    QString ExportStartOrdner() const;
 
     TDokument dok_;
     std::unique_ptr<TFensterDialoge> dialoge_;
@@ -311,6 +314,8 @@ private:
     // While the page menu is open from empty page space with not exactly one element
     // selected, its first item stays off even when the commands are renewed meanwhile.
     bool planErstesAus_ = false;
+    // Where the page menu was opened, in page pixels.
+    QPoint planPixel_;
     bool ersteAnzeige_ = true;
     // One set of snap settings for every page; the drawing tools' dialogs.
     std::shared_ptr<TFangEinstellungen> fang_ = std::make_shared<TFangEinstellungen>();

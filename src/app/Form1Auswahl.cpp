@@ -99,11 +99,11 @@ void TForm1::AuswahlVerbinden() {
          [](TEditor& s) { s.Verschieben(torvi::TRichtung::Unten, true); }},
         {QKeySequence(Qt::SHIFT | Qt::Key_Up),
          [](TEditor& s) { s.Verschieben(torvi::TRichtung::Oben, true); }},
-        // The properties of the first selected element.
+        // The properties of the element under the pointer.
         {QKeySequence(Qt::ALT | Qt::Key_Return),
-         [this](TEditor&) { EigenschaftenBearbeiten(nullptr); }},
+         [this](TEditor&) { EigenschaftenBei(ansicht_->ZeigerPixel()); }},
         {QKeySequence(Qt::ALT | Qt::Key_Enter),
-         [this](TEditor&) { EigenschaftenBearbeiten(nullptr); }},
+         [this](TEditor&) { EigenschaftenBei(ansicht_->ZeigerPixel()); }},
     };
     for (const TTaste& t : tasten) {
         auto* a = new QAction(this); // owned by the window
@@ -130,17 +130,16 @@ void TForm1::AuswahlBlattVerbinden(TEditor& seite) {
     };
     seite.OnWertEingabe = [this](const TWertFrage& f) { return dialoge_->WertEingabe(f); };
     // A double click edits the element under the pointer in its dialog.
-    seite.OnEigenschaften = [this](TEditor& s, QPoint pixel) {
-        if (TElement* el = s.FindeElement(pixel)) EigenschaftenBearbeiten(el);
-    };
+    seite.OnEigenschaften = [this](TEditor&, QPoint pixel) { EigenschaftenBei(pixel); };
     seite.OnKnotenMenue = [this](TEditor&, QPoint) {
         BefehleAktualisieren();
         if (QMenu* m = befehle_->Menue(QStringLiteral("Knoten_Popup"))) m->popup(QCursor::pos());
     };
-    seite.OnPlanMenue = [this](TEditor&, QPoint, bool erstesAn) {
+    seite.OnPlanMenue = [this](TEditor&, QPoint pixel, bool erstesAn) {
         QMenu* m = befehle_->Menue(QStringLiteral("Plan_Popup"));
         if (!m) return;
         planErstesAus_ = !erstesAn;
+        planPixel_ = pixel;
         BefehleAktualisieren();
         m->popup(QCursor::pos());
     };

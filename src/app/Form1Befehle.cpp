@@ -215,8 +215,10 @@ void TForm1::BefehleAktualisieren() {
         if (QAction* a = befehle_->Aktion(QString::fromLatin1(name))) a->setEnabled(formblatt);
     if (QAction* a = befehle_->Aktion(QStringLiteral("Hintergrundbearbeiten")))
         a->setChecked(s && s->FormblattModus);
-    if (QAction* a = befehle_->Aktion(QStringLiteral("ZoomElemente1")))
-        a->setEnabled(s && !s->Elemente.empty());
+    // An empty page has nothing to zoom to and nothing to export.
+    for (const char* name : {"ZoomElemente1", "BitmapExport1"})
+        if (QAction* a = befehle_->Aktion(QString::fromLatin1(name)))
+            a->setEnabled(s && !s->Elemente.empty());
     EigenschaftenFreigaben(s);
     AuswahlBefehleAktualisieren();
     AblageBefehleAktualisieren();

@@ -240,9 +240,13 @@ void TForm1::BiboBefehleAktualisieren() {
         if (a) a->setEnabled(bibo_->Verfuegbar(TBiboBefehl(a->data().toInt())));
     }
     const TEditor* s = dok_.Aktiv();
-    const bool auswahl = s && std::any_of(s->Elemente.begin(), s->Elemente.end(),
-                                          [](const TElementPtr& e) { return e->Selected; });
-    setze("BauteilBiboCopy", bibliothek_->Geladen() && auswahl);
+    // Only components go into the library; any other selection would rewrite the page
+    // with nothing added.
+    const bool bauteil =
+        s && std::any_of(s->Elemente.begin(), s->Elemente.end(), [](const TElementPtr& e) {
+            return e->Selected && e->Kind == ElementKind::Bauteil;
+        });
+    setze("BauteilBiboCopy", bibliothek_->Geladen() && bauteil);
 }
 
 } // namespace torvi

@@ -177,15 +177,20 @@ void TForm1::NachSeitenAenderung() {
     Fenstertitel();
 }
 
+// The page menu's "Eigenschaften..." edits what lies where the menu was opened.
 void TForm1::EigenschaftenBefehl() {
-    EigenschaftenBearbeiten(nullptr);
+    EigenschaftenBei(planPixel_);
+}
+
+void TForm1::EigenschaftenBei(QPoint pixel) {
+    TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    if (TElement* el = s->EigenschaftsZiel(pixel)) EigenschaftenBearbeiten(el);
 }
 
 void TForm1::EigenschaftenBearbeiten(TElement* el) {
     TEditor* s = dok_.Aktiv();
-    if (!s) return;
-    if (!el) el = ErstesMarkiertes(*s);
-    if (!el) return;
+    if (!s || !el) return;
     TFensterEigenschaften dialoge(this, dok_, *dialoge_);
     Eigenschaften(*s, *el, dialoge);
     NachSeitenAenderung();

@@ -6,6 +6,7 @@
 #include "text/DialogTexte.h"
 #include "text/ExportTexte.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,9 +44,27 @@ TExportDlg::TExportDlg(TRueckfragen& rueckfragen, QWidget* parent)
     bmp_ = Radio(formatGruppe, "RB_BMP", texte::kExportBmp);
     emf_ = Radio(formatGruppe, "RB_EMF", texte::kExportEmf);
     jpg_ = Radio(formatGruppe, "RB_JPG", texte::kExportJpg);
+    png_ = Radio(formatGruppe, "RB_PNG", texte::kExportPng);
+    pdf_ = Radio(formatGruppe, "RB_PDF", texte::kExportPdf);
+    svg_ = Radio(formatGruppe, "RB_SVG", texte::kExportSvg);
+    alleBlaetter_ = Benannt<QCheckBox>(formatGruppe, "CB_AlleBlaetter");
+    alleBlaetter_->setText(Tr3(texte::kExportAlleBlaetter));
     gif_->setChecked(true);
     auto* formate = new QVBoxLayout(formatGruppe); // owned by the group
-    for (QRadioButton* r : {gif_, bmp_, emf_, jpg_}) formate->addWidget(r);
+    for (QRadioButton* r : {gif_, bmp_, emf_, jpg_, png_, pdf_}) formate->addWidget(r);
+    auto* alle = new QHBoxLayout; // owned by the format layout
+    alle->addSpacing(20);
+    alle->addWidget(alleBlaetter_);
+    formate->addLayout(alle);
+    formate->addWidget(svg_);
+
+    bereich_ = new QGroupBox(Tr3(texte::kExportBereich), this); // owned by the dialog
+    elemente_ = Radio(bereich_, "RB_Elemente", texte::kExportElemente);
+    blatt_ = Radio(bereich_, "RB_GanzesBlatt", texte::kExportGanzesBlatt);
+    elemente_->setChecked(true);
+    auto* bereiche = new QVBoxLayout(bereich_); // owned by the group
+    bereiche->addWidget(elemente_);
+    bereiche->addWidget(blatt_);
 
     farbGruppe_ = new QGroupBox(Tr3(texte::kExportFarbeGruppe), this);
     farbe_ = Radio(farbGruppe_, "RB_Farbe", texte::kExportFarbe);
@@ -84,16 +103,18 @@ TExportDlg::TExportDlg(TRueckfragen& rueckfragen, QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    for (QRadioButton* r : {gif_, bmp_, emf_, jpg_})
+    for (QRadioButton* r : {gif_, bmp_, emf_, jpg_, png_, pdf_, svg_})
         connect(r, &QRadioButton::toggled, this, [this](bool an) {
             if (an) Freigeben();
         });
+    connect(blatt_, &QRadioButton::toggled, this, [this] { Berechnen(); });
     connect(sw_, &QRadioButton::toggled, this, [this] { Berechnen(); });
     connect(trackBar_, &QSlider::valueChanged, this, [this] { Berechnen(); });
 
     auto* links = new QVBoxLayout; // owned by the outer layout
     links->addWidget(formatGruppe);
     links->addWidget(farbGruppe_);
+    links->addWidget(bereich_);
     links->addStretch();
     auto* oben = new QHBoxLayout; // owned by the outer layout
     oben->addLayout(links);
@@ -105,17 +126,29 @@ TExportDlg::TExportDlg(TRueckfragen& rueckfragen, QWidget* parent)
     Freigeben();
 }
 
-void TExportDlg::SetzeGroesse(double breiteMM, double hoeheMM) {
+void TExportDlg::SetzeGroesse(double breiteMM, double hoeheMM, double blattBreiteMM,
+                              double blattHoeheMM) {
     breiteMM_ = breiteMM;
     hoeheMM_ = hoeheMM;
+    blattBreiteMM_ = blattBreiteMM > 0 ? blattBreiteMM : breiteMM;
+    blattHoeheMM_ = blattHoeheMM > 0 ? blattHoeheMM : hoeheMM;
     Freigeben();
 }
 
 TExportFormat TExportDlg::Format() const {
-    if (bmp_->isChecked()) return TExportFormat::Bmp;
-    if (emf_->isChecked()) return TExportFormat::Emf;
-    if (jpg_->isChecked()) return TExportFormat::Jpg;
+    const std::pair<QRadioButton*, TExportFormat> knoepfe[] = {
+        {bmp_, TExportFormat::Bmp}, {emf_, TExportFormat::Emf}, {jpg_, TExportFormat::Jpg},
+        {png_, TExportFormat::Png}, {pdf_, TExportFormat::Pdf}, {svg_, TExportFormat::Svg}};
+    for (const auto& [knopf, format] : knoepfe)
+        if (knopf->isChecked()) return format;
     return TExportFormat::Gif;
+}
+
+bool TExportDlg::GanzesBlatt() const {
+    // PDF and SVG always show the page, EMF always the elements.
+    const TExportFormat f = Format();
+    if (f == TExportFormat::Pdf || f == TExportFormat::Svg) return true;
+    return f != TExportFormat::Emf && blatt_->isChecked();
 }
 
 bool TExportDlg::SchwarzWeiss() const {
@@ -131,6 +164,8 @@ TExportAuftrag TExportDlg::Auftrag() const {
     a.Format = Format();
     a.Dpi = Dpi();
     a.SchwarzWeiss = a.Format == TExportFormat::Bmp && SchwarzWeiss();
+    a.GanzesBlatt = GanzesBlatt();
+    a.AlleBlaetter = a.Format == TExportFormat::Pdf && alleBlaetter_->isChecked();
     return a;
 }
 
@@ -139,19 +174,24 @@ void TExportDlg::Freigeben() {
     // Only a BMP may be black and white; the others are made in colour.
     if (f != TExportFormat::Bmp) farbe_->setChecked(true);
     farbGruppe_->setEnabled(f == TExportFormat::Bmp);
-    aufloesung_->setEnabled(f != TExportFormat::Emf);
+    // Vector formats have no resolution; only pictures choose their area.
+    const bool raster = IstRasterFormat(f);
+    aufloesung_->setEnabled(raster);
+    bereich_->setEnabled(raster);
+    alleBlaetter_->setEnabled(f == TExportFormat::Pdf);
     speicherTitel_->setEnabled(f == TExportFormat::Bmp);
-    for (QLabel* wert : {original_, dpi_, pixel_, speicher_})
-        wert->setVisible(f != TExportFormat::Emf);
+    for (QLabel* wert : {original_, dpi_, pixel_, speicher_}) wert->setVisible(raster);
     Berechnen();
 }
 
 void TExportDlg::Berechnen() {
     const int d = Dpi();
-    pixelB_ = ExportPixel(d, breiteMM_);
-    pixelH_ = ExportPixel(d, hoeheMM_);
-    original_->setText(
-        QStringLiteral("%1 mm x %2 mm").arg(breiteMM_, 0, 'f', 1).arg(hoeheMM_, 0, 'f', 1));
+    const bool blatt = GanzesBlatt();
+    const double b = blatt ? blattBreiteMM_ : breiteMM_;
+    const double h = blatt ? blattHoeheMM_ : hoeheMM_;
+    pixelB_ = ExportPixel(d, b);
+    pixelH_ = ExportPixel(d, h);
+    original_->setText(QStringLiteral("%1 mm x %2 mm").arg(b, 0, 'f', 1).arg(h, 0, 'f', 1));
     dpi_->setText(QStringLiteral("%1 dpi").arg(d));
     pixel_->setText(QStringLiteral("%1 x %2").arg(pixelB_).arg(pixelH_));
     if (Format() == TExportFormat::Bmp) {

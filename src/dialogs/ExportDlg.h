@@ -1,5 +1,6 @@
-// TExportDlg: the image export's choices (format, colour, resolution) with the resulting
-// picture size and memory need, and the question before a large bitmap.
+// TExportDlg: the export's choices (format, colour, resolution, the elements or the whole page,
+// one page or all pages of a PDF) with the resulting picture size and memory need, and the
+// question before a large bitmap.
 #pragma once
 
 #include "editor/Rueckfragen.h"
@@ -7,6 +8,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -22,11 +24,14 @@ public:
     // Questions go to `rueckfragen`.
     explicit TExportDlg(TRueckfragen& rueckfragen, QWidget* parent = nullptr);
 
-    // The drawing's size with its border, in millimetres, set before the dialog opens.
-    void SetzeGroesse(double breiteMM, double hoeheMM);
+    // The drawing's size with its border, in millimetres, and the whole page's (0: as the
+    // drawing), set before the dialog opens.
+    void SetzeGroesse(double breiteMM, double hoeheMM, double blattBreiteMM = 0,
+                      double blattHoeheMM = 0);
 
     TExportFormat Format() const;
     bool SchwarzWeiss() const;
+    bool GanzesBlatt() const;
     int Dpi() const;
     int PixelBreite() const { return pixelB_; }
     int PixelHoehe() const { return pixelH_; }
@@ -43,12 +48,20 @@ private:
 
     TRueckfragen& rueckfragen_;
     double breiteMM_ = 8, hoeheMM_ = 8;
+    double blattBreiteMM_ = 8, blattHoeheMM_ = 8;
     int pixelB_ = 0, pixelH_ = 0;
     int64_t speicherKB_ = 0;
     QRadioButton* gif_;
     QRadioButton* bmp_;
     QRadioButton* emf_;
     QRadioButton* jpg_;
+    QRadioButton* png_;
+    QRadioButton* pdf_;
+    QRadioButton* svg_;
+    QCheckBox* alleBlaetter_;
+    QGroupBox* bereich_;
+    QRadioButton* elemente_;
+    QRadioButton* blatt_;
     QGroupBox* farbGruppe_;
     QRadioButton* farbe_;
     QRadioButton* sw_;

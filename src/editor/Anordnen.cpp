@@ -31,6 +31,12 @@ template <class F> bool EinSchritt(TEditor& e, F&& op) {
     const bool geaendert = e.SeitenStand() != vorher;
     if (geaendert) e.UndoMerken();
     e.Vorab = werkzeugVorab;
+    // The selection's frame and handles follow what moved or grew, so that the next handle
+    // drag starts from the new bounds.
+    if (geaendert) {
+        e.ZeigeGriffe();
+        e.ZeigeKnoten();
+    }
     e.NeuMalen();
     return geaendert;
 }

@@ -2,6 +2,8 @@
 // the points of its lines and polygons.
 #include "editor/Auswahl.h"
 
+#include "elements/Gruppe.h"
+
 #include "editor/AuswahlFang.h"
 #include "editor/Editor.h"
 #include "elements/Durchlauf.h"
@@ -141,6 +143,17 @@ TElement* TAuswahl::FindeElement(QPoint pixel) {
         if (AufEbene(e) && e.HitTest(s, pixel.x(), pixel.y())) return &e;
     }
     return nullptr;
+}
+
+TElement* TAuswahl::EigenschaftsZiel(QPoint pixel) {
+    TElement* el = FindeElement(pixel);
+    if (!el) {
+        const std::vector<TElement*> markiert = Markierte();
+        if (markiert.size() == 1) el = markiert.front();
+    }
+    if (el && el->Kind == ElementKind::Gruppe)
+        el = HitMember(static_cast<TGruppe&>(*el), Trefferflaeche(), pixel.x(), pixel.y());
+    return el;
 }
 
 bool TAuswahl::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,

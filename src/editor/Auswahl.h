@@ -49,6 +49,10 @@ public:
     void MarkiereNaechstes(bool vorwaerts);
     // The topmost element of the current layer at the page pixel; null when none.
     TElement* FindeElement(QPoint pixel);
+    // The element whose properties a double click, Alt+Enter or the page menu at the page
+    // pixel edits: the topmost there, else the only selected one; of a group the member under
+    // the pixel (null when the pixel is on none).
+    TElement* EigenschaftsZiel(QPoint pixel);
     // Adds every element of the current layer that the frame (page units) touches.
     void MarkiereImRahmen(TRechteckF rahmen);
     std::vector<TElement*> Markierte() const;

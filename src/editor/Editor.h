@@ -261,6 +261,8 @@ public:
     void MarkiereNaechstes(bool vorwaerts);
     // The topmost element of the current layer at a page pixel; null when none.
     TElement* FindeElement(QPoint pixel);
+    // The element whose properties open for the page pixel (see TAuswahl::EigenschaftsZiel).
+    TElement* EigenschaftsZiel(QPoint pixel);
     void ZeigeGriffe();
     void ZeigeKnoten();
     void VersteckeGriffe();
@@ -316,6 +318,8 @@ public:
     void ZeigerBewegen(const TZeigerEreignis& e);
     void ZeigerLoslassen(const TZeigerEreignis& e);
     void ZeigerDoppelklick(const TZeigerEreignis& e);
+    // The window lost the focus: a gesture whose release may never come ends here.
+    void FokusVerloren();
     // True when the current tool used the key.
     bool TasteDruecken(const TTastenEreignis& e);
     // The current tool's transient figures, in page mapping, over the page's picture.

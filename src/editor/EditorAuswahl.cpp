@@ -25,6 +25,10 @@ TElement* TEditor::FindeElement(QPoint pixel) {
     return auswahl_->FindeElement(pixel);
 }
 
+TElement* TEditor::EigenschaftsZiel(QPoint pixel) {
+    return auswahl_->EigenschaftsZiel(pixel);
+}
+
 void TEditor::ZeigeGriffe() {
     auswahl_->ZeigeGriffe();
 }

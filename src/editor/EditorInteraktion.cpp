@@ -71,7 +71,15 @@ void TEditor::ZeigerLoslassen(const TZeigerEreignis& e) {
 }
 
 void TEditor::ZeigerDoppelklick(const TZeigerEreignis& e) {
-    Geschuetzt(*this, [&] { Modus().Doppelklick(*this, e); });
+    bool behandelt = true;
+    Geschuetzt(*this, [&] { behandelt = Modus().Doppelklick(*this, e); });
+    if (!behandelt) ZeigerDruecken(e);
+}
+
+void TEditor::FokusVerloren() {
+    Geschuetzt(*this, [&] { Modus().FokusVerloren(*this); });
+    TasteGedrueckt = false;
+    if (OnGeaendert) OnGeaendert(*this);
 }
 
 bool TEditor::TasteDruecken(const TTastenEreignis& e) {

@@ -11,6 +11,7 @@
 #include "text/ExportTexte.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 
@@ -78,7 +79,8 @@ TRechteckF Gesamtgrenzen(const TEditor& seite) {
     return grenzen.value_or(TRechteckF{0, 0, 0, 0});
 }
 
-TExportRahmen ExportRahmen(const TEditor& seite) {
+TExportRahmen ExportRahmen(const TEditor& seite, bool ganzesBlatt) {
+    if (ganzesBlatt) return {double(seite.BreiteMM), double(seite.HoeheMM), {0, 0}};
     const TRechteckF b = Gesamtgrenzen(seite);
     return {(double(b.x2) - b.x1) / 10 + 8, (double(b.y2) - b.y1) / 10 + 8, {b.x1 - 40, b.y1 - 40}};
 }
@@ -158,8 +160,38 @@ void DruckZeichnen(TEditor& seite, TSurface& s, QPointF ursprung, QPointF versat
     }
 }
 
+const std::vector<TExportDateiart>& ExportDateiarten() {
+    static const std::vector<TExportDateiart> arten = {
+        {TExportFormat::Gif, "GIF-Files (*.GIF)", {"gif"}},
+        {TExportFormat::Bmp, "Bitmaps (*.BMP)", {"bmp"}},
+        {TExportFormat::Emf, "Enhanced Metafiles (*.EMF)", {"emf"}},
+        {TExportFormat::Jpg, "JPG-Files (*.JPG)", {"jpg", "jpeg"}},
+        {TExportFormat::Png, "PNG-Files (*.PNG)", {"png"}},
+        {TExportFormat::Pdf, "PDF-Files (*.PDF)", {"pdf"}},
+        {TExportFormat::Svg, "SVG-Files (*.SVG)", {"svg"}},
+    };
+    return arten;
+}
+
+const TExportDateiart& ExportDateiart(TExportFormat f) {
+    for (const TExportDateiart& a : ExportDateiarten())
+        if (a.Format == f) return a;
+    return ExportDateiarten().front();
+}
+
+std::optional<TExportFormat> ExportFormatDerEndung(const QString& datei) {
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    for (const TExportDateiart& a : ExportDateiarten())
+        if (a.Endungen.contains(endung)) return a.Format;
+    return std::nullopt;
+}
+
+bool IstRasterFormat(TExportFormat f) {
+    return f != TExportFormat::Emf && f != TExportFormat::Pdf && f != TExportFormat::Svg;
+}
+
 QSize ExportGroesse(const TEditor& seite, const TExportAuftrag& a) {
-    const TExportRahmen r = ExportRahmen(seite);
+    const TExportRahmen r = ExportRahmen(seite, a.GanzesBlatt);
     if (a.Format == TExportFormat::Emf) {
         const TRechteckF b = Gesamtgrenzen(seite);
         return {RoundEven((double(b.x2) - b.x1) * 100), RoundEven((double(b.y2) - b.y1) * 100)};
@@ -183,7 +215,11 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
     if (a.Format == TExportFormat::Emf) {
         bytes = MetafileZeichnen(seite);
     } else {
-        const TExportRahmen r = ExportRahmen(seite);
+        if (!IstRasterFormat(a.Format)) {
+            fehler = Tr3(texte::kDateiNichtGeschrieben).arg(name);
+            return TExportFehler::Bild;
+        }
+        const TExportRahmen r = ExportRahmen(seite, a.GanzesBlatt);
         const QSize groesse = ExportGroesse(seite, a);
         if (int64_t(groesse.width()) * groesse.height() > kMaxExportPixel || groesse.width() < 1 ||
             groesse.height() < 1) {
@@ -225,6 +261,8 @@ TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& 
             bytes = EncodePng(bild);
             break;
         case TExportFormat::Emf:
+        case TExportFormat::Pdf:
+        case TExportFormat::Svg:
             break;
         }
         if (bytes.isEmpty()) {

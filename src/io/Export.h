@@ -12,7 +12,10 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace torvi {
 
@@ -44,7 +47,8 @@ struct TExportRahmen {
     double HoeheMM = 8;
     TPunkt Ursprung{-40, -40};
 };
-TExportRahmen ExportRahmen(const TEditor& seite);
+// With ganzesBlatt the whole page instead, without a border.
+TExportRahmen ExportRahmen(const TEditor& seite, bool ganzesBlatt = false);
 
 // Pixels per page unit at dpi: the isotropic mapping's viewport extent round(dpi * 100 / 25.4)
 // over a window extent of 1000.
@@ -79,7 +83,7 @@ void DruckZeichnen(TEditor& seite, TSurface& s, QPointF ursprung, QPointF versat
                    double skalaY, bool blattZeigen = false, TFarbe blattFarbe = 0xFFFFFF,
                    const QRectF* papier = nullptr);
 
-enum class TExportFormat : uint8_t { Gif, Bmp, Emf, Jpg, Png };
+enum class TExportFormat : uint8_t { Gif, Bmp, Emf, Jpg, Png, Pdf, Svg };
 
 struct TExportAuftrag {
     TExportFormat Format = TExportFormat::Gif;
@@ -87,15 +91,35 @@ struct TExportAuftrag {
     // Black and white (BMP only).
     bool SchwarzWeiss = false;
     bool Glatt = false;
+    // The raster formats show the whole page instead of the elements with their border (PDF
+    // and SVG always show the whole page, EMF always the elements).
+    bool GanzesBlatt = false;
+    // PDF only: every page of the document, each a PDF page with outline and links.
+    bool AlleBlaetter = false;
     QString Datei;
 };
+
+// One row per format: the save dialog's filter and the file name endings it is known by, the
+// first the usual one.
+struct TExportDateiart {
+    TExportFormat Format;
+    const char* Filter;
+    QStringList Endungen;
+};
+const std::vector<TExportDateiart>& ExportDateiarten();
+const TExportDateiart& ExportDateiart(TExportFormat f);
+// The format a file name's ending names (any case); none when it names none.
+std::optional<TExportFormat> ExportFormatDerEndung(const QString& datei);
+// Raster formats draw a picture at a resolution; EMF, PDF and SVG are vector drawings.
+bool IstRasterFormat(TExportFormat f);
 
 // The picture size of a raster export of the page; for EMF the frame in 0.01 mm.
 QSize ExportGroesse(const TEditor& seite, const TExportAuftrag& a);
 
 enum class TExportFehler : uint8_t { Keiner, Bild, Schreiben };
 
-// Renders the page and writes the file completely or not at all (an old file stays as it was).
+// Renders the page and writes the picture file (BMP, GIF, JPEG, PNG, EMF; PDF and SVG are
+// written by DokumentExportieren) completely or not at all (an old file stays as it was).
 // Keiner when written; else the message for the user in fehler and what failed: the picture
 // (too large, a GIF beyond its format, memory short) or the writing of the file.
 TExportFehler BildExportieren(TEditor& seite, const TExportAuftrag& a, QString& fehler);

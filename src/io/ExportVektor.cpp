@@ -139,4 +139,27 @@ bool SvgExportieren(TEditor& seite, const QString& datei, QString& fehler) {
     return true;
 }
 
+TExportFehler DokumentExportieren(TDokument& d, int seite, const TExportAuftrag& a,
+                                  QString& fehler) {
+    if (seite < 0 || seite >= int(d.Seiten.size())) {
+        fehler = NichtGeschrieben(a.Datei);
+        return TExportFehler::Bild;
+    }
+    TEditor& blatt = *d.Seiten[size_t(seite)];
+    switch (a.Format) {
+    case TExportFormat::Pdf: {
+        std::vector<int> seiten;
+        for (int i = 0; i < int(d.Seiten.size()); ++i)
+            if (a.AlleBlaetter || i == seite) seiten.push_back(i);
+        return PdfExportieren(d, seiten, a.Datei, fehler) ? TExportFehler::Keiner
+                                                          : TExportFehler::Schreiben;
+    }
+    case TExportFormat::Svg:
+        return SvgExportieren(blatt, a.Datei, fehler) ? TExportFehler::Keiner
+                                                      : TExportFehler::Schreiben;
+    default:
+        return BildExportieren(blatt, a, fehler);
+    }
+}
+
 } // namespace torvi

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/Dokument.h"
+#include "io/Export.h"
 
 #include <QString>
 #include <vector>
@@ -17,5 +18,10 @@ bool PdfExportieren(TDokument& d, const std::vector<int>& seiten, const QString&
 
 // The whole page as SVG at its size in millimetres (one user unit is 0.1 mm).
 bool SvgExportieren(TEditor& seite, const QString& datei, QString& fehler);
+
+// The export of page `seite` (index into d.Seiten) in any format, into a.Datei: pictures through
+// BildExportieren, PDF of the page or (a.AlleBlaetter) of all pages, SVG of the page.
+TExportFehler DokumentExportieren(TDokument& d, int seite, const TExportAuftrag& a,
+                                  QString& fehler);
 
 } // namespace torvi

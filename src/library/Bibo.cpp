@@ -497,12 +497,15 @@ bool TBibo::BauteileKopieren(TEditor& quelle) {
     // Texts are resolved as on the page they come from.
     ReadElementList(r, neu, quelle.Hooks());
     TEditor& seite = bibo_.Seite();
+    const size_t vorher = seite.Elemente.size();
     for (auto& e : neu) {
         e->SetSelected(false);
         e->Connect(seite.Hooks());
         seite.Elemente.push_back(std::move(e));
     }
     NurBauteileBehalten(seite);
+    // Without a component among the selection the page stays as it is, and so does its file.
+    if (seite.Elemente.size() <= vorher) return false;
     Layout();
     NeuMalen();
     ZumEnde();

@@ -59,7 +59,7 @@ public:
     std::optional<TBlattMasse> BlattEinrichten(const TBlattMasse&) override {
         return Nimm(s_.masse, std::optional<TBlattMasse>());
     }
-    std::optional<TExportAuftrag> ExportWahl(double, double) override {
+    std::optional<TExportAuftrag> ExportWahl(double, double, double, double) override {
         return Nimm(s_.exporte, std::optional<TExportAuftrag>());
     }
     bool VorgabenZeigen(TVorgabenDlg& dlg) override { return s_.vorgaben && s_.vorgaben(dlg); }

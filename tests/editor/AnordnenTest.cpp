@@ -2,6 +2,7 @@
 // pen widths, the style transfer after a property dialog, and one undo step per command (none
 // when the command changed nothing).
 #include "editor/Anordnen.h"
+#include "editor/Auswahl.h"
 #include "support/AlleArten.h"
 
 #include <gtest/gtest.h>
@@ -173,8 +174,15 @@ TEST_F(Anordnen, AusrichtenAmErstenMarkiertenInListenfolge) {
         Neu(Kasten(100, 100, 150, 150), false, true);
         TElement* bewegt = Neu(Kasten(0, 0, 20, 10), false, true);
         Neu(Kasten(300, 300, 310, 310));
+        seite.ZeigeGriffe();
         EXPECT_TRUE(Ausrichten(seite, f.modus));
         EXPECT_EQ(NormRectF(bewegt->GetBounds()), f.erwartet);
+        // The handles frame the selection where it is now, so that a handle drag scales
+        // from the right anchor.
+        const TRechteckF r = NormRectF(seite.Elemente[0]->GetBounds());
+        const TRechteckF g = NormRectF(seite.Auswahl().Rahmen.Grenzen);
+        EXPECT_EQ(g.x1, std::min(r.x1, f.erwartet.x1));
+        EXPECT_EQ(g.y2, std::max(r.y2, f.erwartet.y2));
         EXPECT_EQ(seite.Elemente[2]->GetBounds(), (TRechteckF{300, 300, 310, 310}));
         EXPECT_EQ(Schritte(), 1u);
         // Aligned already: no step.

@@ -1,6 +1,7 @@
 // Selecting by click, Shift-click, frame and Tab; moving with the mouse and the arrow keys;
 // deleting; commanded rotations and mirrors; a component label dragged on its own.
 #include "AuswahlSeite.h"
+#include "editor/Anordnen.h"
 #include "elements/ElementList.h"
 
 #include <Qt>
@@ -372,6 +373,38 @@ TEST(Auswahl, ComponentLabelDraggedOnItsOwn) {
 
 namespace torvi {
 namespace {
+
+TEST(Auswahl, PropertiesGoToTheElementOrGroupMemberAtThePoint) {
+    TAuswahlSeite s;
+    TPolyline& oben = s.Linie({{100, 100}, {300, 100}});
+    TPolyline& unten = s.Linie({{100, 300}, {300, 300}});
+    s.Linie({{500, 500}, {700, 500}});
+    // The first two become a group; its members keep their places.
+    s.t.Klick({200, 100});
+    s.t.Klick({200, 300}, {.Shift = true});
+    ASSERT_TRUE(GruppeBilden(s.e));
+    TElement* dritte = s.e.Elemente.front().get();
+    struct Fall {
+        const char* name;
+        QPoint pixel;
+        TElement* erwartet;
+    };
+    const Fall faelle[] = {
+        {"the group's upper member", {200, 100}, &oben},
+        {"the group's lower member", {250, 300}, &unten},
+        {"a loose element", {600, 500}, dritte},
+        {"empty place, the selected group: no member there", {900, 900}, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(s.e.EigenschaftsZiel(f.pixel), f.erwartet);
+    }
+    // An empty place with exactly one selected plain element: that element.
+    s.t.Klick({600, 500});
+    EXPECT_EQ(s.e.EigenschaftsZiel({900, 900}), dritte);
+    s.t.Klick({900, 900});
+    EXPECT_EQ(s.e.EigenschaftsZiel({900, 900}), nullptr) << "nothing selected, nothing there";
+}
 
 TEST(Auswahl, FindsElementsWhereTheyAreAfterAnyChange) {
     test::TAuswahlSeite s;

@@ -1,5 +1,6 @@
 // The drawing tools driven by scripted pointer events: what each creates, when it creates
 // nothing, the snapping it applies, the undo steps and the events it fires.
+#include "editor/Auswahl.h"
 #include "editor/Editor.h"
 #include "elements/Bezier.h"
 #include "elements/Kreis.h"
@@ -158,6 +159,72 @@ TEST_F(Werkzeuge, MultiPointElementsWithTooFewPointsAreRemoved) {
     }
 }
 
+TEST_F(Werkzeuge, LosingTheFocusKeepsWhatWasDrawnAsARightClickWould) {
+    struct Fall {
+        const char* name;
+        TWerkzeug w;
+        int klicks;
+        size_t bleiben; // 0: too few points, nothing kept
+    };
+    const Fall faelle[] = {
+        {"line of three points", TWerkzeug::Polyline, 3, 3},
+        {"polygon of four points", TWerkzeug::Polygon, 4, 4},
+        {"curve of four points", TWerkzeug::Bezier, 4, 4},
+        {"line of one point", TWerkzeug::Polyline, 1, 0},
+    };
+    e.FangEinstellungen->WinkelFang = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e.Elemente.clear();
+        e.UndoListe.clear();
+        aktiv.clear();
+        e.SetzeWerkzeug(f.w);
+        for (int i = 0; i < f.klicks; ++i) {
+            const TPunkt p{float(100 + 50 * i), float(100 + 30 * (i % 2))};
+            d.Bewege(p);
+            d.Klick(p);
+        }
+        d.Bewege({500, 500});
+        int geaendert = 0;
+        e.OnGeaendert = [&](TEditor&) { ++geaendert; };
+        e.FokusVerloren();
+        e.OnGeaendert = nullptr;
+        EXPECT_FALSE(e.MehrpunktZeichnen);
+        EXPECT_EQ(aktiv.back(), false) << "menus and tabs are enabled again";
+        EXPECT_GE(geaendert, 1);
+        if (f.bleiben == 0) {
+            EXPECT_TRUE(e.Elemente.empty());
+            EXPECT_TRUE(e.UndoListe.empty());
+            continue;
+        }
+        ASSERT_EQ(e.Elemente.size(), 1u);
+        EXPECT_EQ(e.Elemente[0]->Points().size(), f.bleiben) << "the rubber point is not kept";
+        EXPECT_TRUE(e.Elemente[0]->Selected);
+        EXPECT_EQ(e.UndoListe.size(), 1u);
+        // One undo takes the whole element away.
+        e.Rueckgaengig();
+        EXPECT_TRUE(e.Elemente.empty());
+    }
+}
+
+TEST_F(Werkzeuge, AQuickSecondClickIsAClickNotALostDoubleClick) {
+    // The platform reports a second press soon after the first as a double click instead of
+    // a press; drawing tools must see it as the press it is.
+    e.FangEinstellungen->WinkelFang = 0;
+    e.SetzeWerkzeug(TWerkzeug::Polyline);
+    d.Bewege({100, 100});
+    d.Doppelklick({100, 100});
+    d.Bewege({300, 100});
+    d.Doppelklick({300, 100});
+    d.Rechtsklick({300, 100});
+    auto& l = Letztes<TPolyline>();
+    ASSERT_EQ(l.Punkte.size(), 4u) << "every press is a point";
+    e.Elemente.clear();
+    e.SetzeWerkzeug(TWerkzeug::Loetpunkt);
+    d.Doppelklick({200, 200});
+    EXPECT_EQ(e.Elemente.size(), 2u) << "two quick clicks place two dots";
+}
+
 TEST_F(Werkzeuge, LinesSnapToConnectionPointsButNotToThemselves) {
     auto andere = std::make_unique<TPolyline>();
     andere->Punkte = {{403, 97}, {603, 97}};
@@ -203,6 +270,8 @@ TEST_F(Werkzeuge, TextLabelComesFromTheDialogAndCancelCreatesNothing) {
     EXPECT_EQ(t.Text, QStringLiteral("K1"));
     EXPECT_EQ(t.Kasten[0], (TPunkt{200, 300}));
     EXPECT_TRUE(t.Selected);
+    EXPECT_TRUE(e.Auswahl().Rahmen.Sichtbar) << "the new label shows its handles";
+    EXPECT_TRUE(e.Auswahlgrenzen().has_value()) << "so that Delete and Cut reach it";
     EXPECT_EQ(e.UndoListe.size(), 1u);
     EXPECT_EQ(Shared().TextDefaults.height, 60);
     Shared().TextDefaults = {};
@@ -229,6 +298,10 @@ TEST_F(Werkzeuge, PictureIsPlacedAtTheSnappedCornerOrNotAtAll) {
     EXPECT_TRUE(b.Selected);
     EXPECT_EQ(b.GetBounds().x1, 50);
     EXPECT_EQ(b.GetBounds().y1, 50);
+    EXPECT_EQ(e.UndoListe.size(), 1u) << "the refused file took no undo step";
+    EXPECT_TRUE(e.Auswahl().Rahmen.Sichtbar);
+    e.Loeschen();
+    EXPECT_TRUE(e.Elemente.empty()) << "Delete reaches the new picture at once";
 }
 
 TEST_F(Werkzeuge, TextFrameOpensItsDialogAfterTheDrag) {

@@ -122,6 +122,13 @@ void TMehrpunktWerkzeug::Beenden(TEditor& e) {
         e.GummiVerwerfen();
 }
 
+void TMehrpunktWerkzeug::FokusVerloren(TEditor& e) {
+    if (e.MehrpunktZeichnen)
+        Beenden(e);
+    else
+        Abbrechen(e);
+}
+
 void TMehrpunktWerkzeug::Abbrechen(TEditor& e) {
     e.Rueckmeldung.Fadenkreuz.Gueltig = false;
     if (!e.MehrpunktZeichnen) return;

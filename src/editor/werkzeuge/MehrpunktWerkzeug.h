@@ -16,6 +16,8 @@ public:
     void Druecken(TEditor& e, const TZeigerEreignis& z) override;
     void Bewegen(TEditor& e, const TZeigerEreignis& z) override;
     void Abbrechen(TEditor& e) override;
+    // Alt+Tab in the middle of a long wire keeps the wire: it ends as a right click ends it.
+    void FokusVerloren(TEditor& e) override;
 
 private:
     std::vector<TPunkt>* Punkte(TEditor& e) const;

@@ -81,10 +81,7 @@ void TPlatzierWerkzeug::Text(TEditor& e, TPunkt p) {
     t->IstLinkZiel = ein.Link;
     t->LinkZiel = ein.LinkZiel;
     t->PlaceAt(p);
-    TElement& neu = e.NeuesElement(std::move(t));
-    e.Rueckmeldung.Gummi = nullptr;
-    neu.SetSelected(true);
-    e.NeuMalen();
+    Behalten(e, e.NeuesElement(std::move(t)));
 }
 
 void TPlatzierWerkzeug::Loetpunkt(TEditor& e, const TZeigerEreignis& z) {
@@ -102,12 +99,20 @@ void TPlatzierWerkzeug::Bild(TEditor& e, TPunkt p) {
     if (!e.ZeichenDialoge) return;
     const std::optional<QString> datei = e.ZeichenDialoge->BildWaehlen();
     if (!datei) return;
-    e.UndoMerken();
     auto b = std::make_unique<TPixelBitmap>();
+    // A file that does not load leaves the page and its history as they were.
     if (!b->LoadPicture(*datei, p)) return;
-    TElement& neu = e.NeuesElement(std::move(b));
+    e.UndoMerken();
+    Behalten(e, e.NeuesElement(std::move(b)));
+}
+
+// The placed text or picture is the selection, with its frame and handles, so that Delete and
+// Cut reach it at once.
+void TPlatzierWerkzeug::Behalten(TEditor& e, TElement& neu) {
     e.Rueckmeldung.Gummi = nullptr;
     neu.SetSelected(true);
+    e.ZeigeGriffe();
+    e.ZeigeKnoten();
     e.NeuMalen();
 }
 

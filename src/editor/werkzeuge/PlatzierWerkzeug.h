@@ -18,6 +18,7 @@ private:
     void Text(TEditor& e, TPunkt p);
     void Loetpunkt(TEditor& e, const TZeigerEreignis& z);
     void Bild(TEditor& e, TPunkt p);
+    void Behalten(TEditor& e, TElement& neu);
 
     TWerkzeug werkzeug_;
 };

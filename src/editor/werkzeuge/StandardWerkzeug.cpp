@@ -300,11 +300,12 @@ void TStandardWerkzeug::Loslassen(TEditor& e, const TZeigerEreignis& z) {
     if (e.OnGeaendert) e.OnGeaendert(e);
 }
 
-void TStandardWerkzeug::Doppelklick(TEditor& e, const TZeigerEreignis& z) {
+bool TStandardWerkzeug::Doppelklick(TEditor& e, const TZeigerEreignis& z) {
     // The release that ends the double click starts nothing.
     Abbrechen(e);
     nachDoppelklick_ = true;
     if (e.OnEigenschaften) e.OnEigenschaften(e, z.Pixel);
+    return true;
 }
 
 void TStandardWerkzeug::Abbrechen(TEditor& e) {

@@ -25,7 +25,7 @@ public:
     void Druecken(TEditor& e, const TZeigerEreignis& z) override;
     void Bewegen(TEditor& e, const TZeigerEreignis& z) override;
     void Loslassen(TEditor& e, const TZeigerEreignis& z) override;
-    void Doppelklick(TEditor& e, const TZeigerEreignis& z) override;
+    bool Doppelklick(TEditor& e, const TZeigerEreignis& z) override;
     bool Taste(TEditor& e, const TTastenEreignis& t) override;
     void Abbrechen(TEditor& e) override;
     void MaleRueckmeldung(TEditor& e, TSurface& s) override;
