@@ -79,8 +79,9 @@ QString Gespeichert(const QString& wert) {
 }
 
 // A key that would read back as another key, a section header or a comment is not written.
+// A carriage return inside a key is text: lines end at line feeds only.
 bool SchluesselSchreibbar(const QString& name) {
-    return !name.isEmpty() && !name.contains('=') && !name.contains('\n') && !name.contains('\r') &&
+    return !name.isEmpty() && !name.contains('=') && !name.contains('\n') &&
            !name.startsWith('[') && !name.startsWith(';');
 }
 

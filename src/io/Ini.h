@@ -42,7 +42,7 @@ public:
 
     // A line break in a value would end the line in the file: it is written as a space. A value
     // with blanks at either end, or enclosed in a pair of equal quotes, is written in quotes, so
-    // that Lesen gives back exactly what was written. A key with '=' or a line break, or one
+    // that Lesen gives back exactly what was written. A key with '=' or a line feed, or one
     // starting with '[' or ';', would read as something else and is not written.
     void Schreiben(const QString& sektion, const QString& schluessel, const QString& wert);
     void SchreibeInt(const QString& sektion, const QString& schluessel, int wert);
