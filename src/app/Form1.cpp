@@ -9,7 +9,9 @@
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
+#include "dialogs/HilfeKontext.h"
 #include "elements/SharedState.h"
+#include "help/HilfeFenster.h"
 #include "io/AutoSpeichern.h"
 #include "io/Bibliothek.h"
 #include "io/Wiederherstellung.h"
@@ -21,8 +23,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
@@ -100,6 +104,10 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     EinstellungenLaden();
     Fenstertitel();
     WerkzeugKnopf(0);
+    if (!HatHilfeAnzeige()) {
+        hilfeBesitzer_ = true;
+        SetzeHilfeAnzeige([this](int kontext) { Hilfe().ZeigeKontext(kontext); });
+    }
 }
 
 TForm1::~TForm1() {
@@ -108,6 +116,7 @@ TForm1::~TForm1() {
     if (autoSpeichern_ && !IstGeaendert(dok_)) autoSpeichern_->Verwerfen();
     // The view must not paint a page that is already gone.
     ansicht_->SetzeSeite(nullptr);
+    if (hilfeBesitzer_) SetzeHilfeAnzeige({});
 }
 
 void TForm1::Aufbauen() {
@@ -234,9 +243,13 @@ QWidget* TForm1::BaueZeichenflaeche() {
     ecke->setFixedSize(22, 22);
     auto* nullpunkt = Knopf("SB_Nullpunkt", QStringLiteral("+"), ecke);
     nullpunkt->setGeometry(2, 2, 18, 18);
-    nullpunkt->setPopupMode(QToolButton::InstantPopup);
+    // A left drag moves the origin over the page; the corners are in the context menu.
+    nullpunkt_ = nullpunkt;
+    nullpunkt->installEventFilter(this);
+    nullpunkt->setContextMenuPolicy(Qt::CustomContextMenu);
     if (QMenu* m = befehle_->BauePopup(QStringLiteral("Popup_KoordinatenUrsprung"), nullpunkt))
-        nullpunkt->setMenu(m);
+        connect(nullpunkt, &QWidget::customContextMenuRequested, this,
+                [nullpunkt, m](QPoint p) { m->popup(nullpunkt->mapToGlobal(p)); });
     oben->addWidget(ecke);
     horz_ = new TLineal(Qt::Horizontal, hLineal_);
     horz_->setObjectName(QStringLiteral("PB_Horz"));
@@ -339,7 +352,12 @@ void TForm1::BaueStatusleiste() {
     lBezeichner_->setFixedWidth(82);
     lWert_->setFixedWidth(82);
     leiste->addWidget(Feld(breiten[5], Qt::Vertical, {lBezeichner_, lWert_}, leiste));
-    leiste->addWidget(Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste), 1);
+    // The hint panel starts at its drawn width and takes whatever room the bar has left, so
+    // that a long hint is not cut while half the bar is empty.
+    QFrame* hinweise = Feld(breiten[6], Qt::Vertical, {lHint1_, lHint2_}, leiste);
+    hinweise->setMinimumWidth(breiten[6]);
+    hinweise->setMaximumWidth(QWIDGETSIZE_MAX);
+    leiste->addWidget(hinweise, 1);
     leiste->setFixedHeight(28 + 8);
 }
 
@@ -403,6 +421,56 @@ void TForm1::UrsprungSetzen(int ecke) {
     lDY_->clear();
     ansicht_->Neu();
     LinealeAktualisieren();
+}
+
+void TForm1::UrsprungAnzeigen(const TEditor& s) {
+    const auto mm = [](const char* vorsatz, float einheiten) {
+        return QString::fromLatin1(vorsatz) + QLocale().toString(einheiten / 10.0, 'f', 1);
+    };
+    lDX_->setText(mm("dX: ", s.Ursprung.x));
+    lDY_->setText(mm("dY: ", s.Ursprung.y));
+}
+
+bool TForm1::UrsprungKnopfEreignis(QEvent* e) {
+    TEditor* s = dok_.Aktiv();
+    if (!s) return false;
+    const auto* m = static_cast<QMouseEvent*>(e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (m->button() != Qt::LeftButton) return false;
+        ursprungZug_ = true;
+        ursprungAufSeite_ = false;
+        nullpunkt_->setCursor(Qt::SizeAllCursor);
+        s->UrsprungZugBeginnen();
+        UrsprungAnzeigen(*s);
+        return true;
+    case QEvent::MouseMove: {
+        if (!ursprungZug_) return false;
+        QPoint sicht = ansicht_->viewport()->mapFromGlobal(m->globalPosition().toPoint());
+        ursprungAufSeite_ = ursprungAufSeite_ || ansicht_->viewport()->rect().contains(sicht);
+        if (!ursprungAufSeite_) return true;
+        // Left of or above the visible part counts as the page's edge in that axis.
+        QPoint pixel(sicht.x() + s->ScrollPosH, sicht.y() + s->ScrollPosV);
+        if (sicht.x() < 0) pixel.setX(0);
+        if (sicht.y() < 0) pixel.setY(0);
+        if (s->UrsprungZug(pixel, m->modifiers() & Qt::ShiftModifier)) {
+            UrsprungAnzeigen(*s);
+            LinealeAktualisieren();
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!ursprungZug_ || m->button() != Qt::LeftButton) return false;
+        ursprungZug_ = false;
+        nullpunkt_->unsetCursor();
+        s->UrsprungZugEnde();
+        lDX_->clear();
+        lDY_->clear();
+        LinealeAktualisieren();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::showEvent(QShowEvent* e) {

@@ -17,6 +17,7 @@ class QLabel;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class QWheelEvent;
 class QComboBox;
 class QScrollArea;
 class QSplitter;
@@ -36,6 +37,7 @@ class TAutoSpeichern;
 class TWiederherstellung;
 struct TKopie;
 class TStrichstaerkeDlg;
+class THilfeFenster;
 
 class TForm1 : public QMainWindow {
 public:
@@ -44,6 +46,8 @@ public:
     ~TForm1() override;
 
     TDokument& Dokument() { return dok_; }
+    // The help window, made on first use; one per program, owned by the first main window.
+    THilfeFenster& Hilfe();
     TBefehle& Befehle() { return *befehle_; }
     TEditorView& Ansicht() { return *ansicht_; }
     QTabBar& Tabs() { return *tabs_; }
@@ -246,11 +250,15 @@ private:
     // change reports empty texts, since the old position no longer matches the page.
     void StatusTexte(const TStatusInfo& info);
     void LinealeAktualisieren();
+    // Press, move and release on the origin button; true when the event was used.
+    bool UrsprungKnopfEreignis(QEvent* e);
+    // The wheel over the library panel; true when it was there.
+    bool BiboRad(QObject* o, const QWheelEvent& e);
+    void UrsprungAnzeigen(const TEditor& s);
     void UrsprungSetzen(int ecke);
     void WerkzeugWaehlen(int werkzeug);
     // The tabs and the view for the pages the document holds now.
     void SeitenNeuAufbauen();
-    void BlattVerlassen();
     void EinstellungenLaden();
     void EinstellungenSammeln();
     void AutoSpeichernAufbauen();
@@ -317,6 +325,11 @@ private:
     // Where the page menu was opened, in page pixels.
     QPoint planPixel_;
     bool ersteAnzeige_ = true;
+    // The origin dragged from the rulers' corner button: running, and whether the pointer has
+    // been over the page since the press (until then moves do nothing).
+    QToolButton* nullpunkt_ = nullptr;
+    bool ursprungZug_ = false;
+    bool ursprungAufSeite_ = false;
     // One set of snap settings for every page; the drawing tools' dialogs.
     std::shared_ptr<TFangEinstellungen> fang_ = std::make_shared<TFangEinstellungen>();
     std::unique_ptr<TZeichenDialoge> zeichenDialoge_;
@@ -325,6 +338,9 @@ private:
     // Menus, tool bars and tabs switched off for a multi-point drawing, to be switched on
     // again as they were.
     std::vector<QPointer<QWidget>> gesperrt_;
+    std::unique_ptr<THilfeFenster> hilfe_;
+    // This window shows the dialogs' help (the first main window; not the symbol editor).
+    bool hilfeBesitzer_ = false;
 };
 
 } // namespace torvi

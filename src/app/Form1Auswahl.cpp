@@ -77,6 +77,8 @@ void TForm1::AuswahlVerbinden() {
     if (QMenu* plan = befehle_->BauePopup(QStringLiteral("Plan_Popup"), this))
         connect(plan, &QMenu::aboutToHide, this, [this] { planErstesAus_ = false; });
     befehle_->BauePopup(QStringLiteral("Knoten_Popup"), this);
+    // The page menu's F8 is a key of the window: a shortcut of a closed popup menu never fires.
+    if (QAction* a = befehle_->Aktion(QStringLiteral("LinkFolgen1"))) addAction(a);
     // Keys the window takes before the page or any other control: Tab would move the focus,
     // the arrows would scroll.
     struct TTaste {

@@ -10,7 +10,10 @@
 #include "elements/Gruppe.h"
 #include "elements/SharedState.h"
 #include "elements/Text.h"
+#include "help/HilfeFenster.h"
+#include "help/InfoFenster.h"
 #include "io/ProgrammOrdner.h"
+#include "library/Bibo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +22,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QToolButton>
+#include <QWheelEvent>
 
 namespace torvi {
 
@@ -70,6 +75,7 @@ const TBefehl kBefehle[] = {
     {"ZoomBlatt1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomBlatt); }},
     {"ZoomElemente1", [](TForm1& f) { f.Zoomen(&TEditor::ZoomElemente); }},
     {"Info1", [](TForm1& f) { f.Info(); }},
+    {"Inhalt1", [](TForm1& f) { f.Hilfe().ZeigeInhalt(); }},
     {"BitmapExport1", [](TForm1& f) { f.BildExport(); }},
     {"NeueSeiteerstellen1", [](TForm1& f) { f.BiboNeueSeite(); }},
     {"Seiteumbenennen1", [](TForm1& f) { f.BiboSeiteUmbenennen(); }},
@@ -192,6 +198,9 @@ void TForm1::RasterMenueHaken() {
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (PlatzierungSchluckt(e)) return true;
+    if (nullpunkt_ && o == static_cast<QObject*>(nullpunkt_) && UrsprungKnopfEreignis(e))
+        return true;
+    if (e->type() == QEvent::Wheel && BiboRad(o, *static_cast<QWheelEvent*>(e))) return true;
     if (o == formblattPanel_ && e->type() == QEvent::MouseButtonDblClick) {
         FormblattBearbeiten();
         return true;
@@ -255,6 +264,8 @@ void TForm1::TextGlaettenUmschalten() {
     if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
         a->setChecked(Shared().TextAntiAliasing);
     ansicht_->Neu();
+    // The library's captions and symbols are texts too.
+    if (bibo_) bibo_->update();
 }
 
 void TForm1::LinealeUmschalten() {
@@ -282,9 +293,13 @@ void TForm1::UserTexteBearbeiten() {
 }
 
 void TForm1::Info() {
-    QMessageBox::about(
-        this, windowTitle(),
-        QStringLiteral("<b>Torvi 6.0</b><p>%1</p>").arg(QApplication::applicationVersion()));
+    TInfoFenster info(this);
+    info.exec();
+}
+
+THilfeFenster& TForm1::Hilfe() {
+    if (!hilfe_) hilfe_ = std::make_unique<THilfeFenster>();
+    return *hilfe_;
 }
 
 } // namespace torvi

@@ -9,14 +9,17 @@
 #include "io/ProgrammOrdner.h"
 #include "library/Bibo.h"
 #include "library/BiboDialoge.h"
+#include "text/Sprache.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace torvi {
 
@@ -87,6 +90,11 @@ void TForm1::BiboAufbauen() {
          }},
         {"SB_BiboEintrag", [this] { BiboVerzeichnisse(); }},
     };
+    // The wheel over the library: Ctrl turns its pages, else it scrolls.
+    if (box) {
+        box->viewport()->installEventFilter(this);
+        bibo_->installEventFilter(this);
+    }
     for (const auto& [name, tun] : knoepfe) {
         auto* b = findChild<QToolButton*>(QString::fromLatin1(name));
         if (!b) continue;
@@ -95,13 +103,14 @@ void TForm1::BiboAufbauen() {
     }
     if (auto* b = findChild<QToolButton*>(QStringLiteral("SB_Hint"))) b->setCheckable(true);
     // Until the settings are applied: the folders made on a first start, the standard library
-    // in the first of them.
+    // in the first of them and the forms in the program folder, both in the program's language.
     TEinstellungen vorgabe = EinstellungenLesen(TIniDatei{}, DatenOrdner());
     if (!vorgabe.BiboOrdner.empty()) {
         const QString standard = BiboOrdnerPfad(vorgabe.BiboOrdner.front().ordner);
         QDir().mkpath(standard);
-        StandardBibliothekEinrichten(standard, StandardBibliothekVorgabe());
+        StandardBibliothekEinrichten(standard, StandardBibliothekVorgabe(Sprache()));
     }
+    FormblaetterEinrichten(ProgrammOrdner(), VorgabenOrdner(), Sprache());
     // The panel keeps the width the window was laid out with until settings name another.
     vorgabe.BiboW = 0;
     BiboEinstellungenAnwenden(vorgabe);
@@ -247,6 +256,22 @@ void TForm1::BiboBefehleAktualisieren() {
             return e->Selected && e->Kind == ElementKind::Bauteil;
         });
     setze("BauteilBiboCopy", bibliothek_->Geladen() && bauteil);
+}
+
+bool TForm1::BiboRad(QObject* o, const QWheelEvent& e) {
+    auto* box = findChild<QScrollArea*>(QStringLiteral("ScrollBox_Bibo"));
+    if (!box || !bibo_ || (o != box->viewport() && o != bibo_)) return false;
+    const int schritte = e.angleDelta().y();
+    if (schritte == 0) return true;
+    if (e.modifiers() & Qt::ControlModifier) {
+        const int neu = cbBibo_->currentIndex() + (schritte > 0 ? -1 : 1);
+        if (neu >= 0 && neu < cbBibo_->count()) cbBibo_->setCurrentIndex(neu);
+        return true;
+    }
+    QScrollBar* v = box->verticalScrollBar();
+    const int fuenftel = box->viewport()->height() / 5;
+    v->setValue(v->value() + (schritte > 0 ? -fuenftel : fuenftel));
+    return true;
 }
 
 } // namespace torvi

@@ -168,6 +168,10 @@ void TForm1::Start(const QString& datei) {
     // Screens of 256 colours or fewer cannot show the page palette.
     if (const QScreen* bildschirm = screen(); bildschirm && bildschirm->depth() <= 8)
         dialoge_->Meldung(TMeldungsArt::Warnung, Tr3(texte::kFarbtiefeWarnung));
+    // After the start picture and any question the keyboard belongs to the window again, so
+    // that Ctrl+S and the tool keys work without a click first.
+    activateWindow();
+    ansicht_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace torvi

@@ -2,37 +2,13 @@
 // picture and opens the document named on the command line.
 #include "app/Form1.h"
 #include "app/QtTexte.h"
+#include "help/Startbild.h"
 #include "io/ProgrammOrdner.h"
 #include "text/Sprache.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QSplashScreen>
 #include <memory>
-
-namespace {
-
-// "TITEL.BMP" from the program folder; without it a plain picture with the program's name.
-QPixmap Startbild() {
-    QPixmap bild(torvi::ProgrammDatei(QStringLiteral("TITEL.BMP")));
-    if (!bild.isNull()) return bild;
-    bild = QPixmap(420, 180);
-    bild.fill(QColor(255, 254, 242));
-    QPainter p(&bild);
-    p.setPen(QPen(QColor(0, 64, 128), 3));
-    p.drawRect(bild.rect().adjusted(1, 1, -2, -2));
-    QFont schrift(QStringLiteral("Liberation Sans"), 36, QFont::Bold);
-    p.setFont(schrift);
-    p.drawText(bild.rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Torvi 6.0"));
-    schrift.setPointSize(11);
-    schrift.setBold(false);
-    p.setFont(schrift);
-    p.drawText(bild.rect().adjusted(0, 90, 0, 0), Qt::AlignCenter,
-               QStringLiteral("Schaltpläne · Schematics · Schémas"));
-    return bild;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -41,7 +17,7 @@ int main(int argc, char** argv) {
     torvi::SetSprache(torvi::LeseSprache());
     const auto qtTexte = torvi::InstalliereQtTexte(torvi::Sprache());
 
-    auto startbild = std::make_unique<QSplashScreen>(Startbild(), Qt::WindowStaysOnTopHint);
+    auto startbild = std::make_unique<QSplashScreen>(torvi::Startbild(), Qt::WindowStaysOnTopHint);
     startbild->show();
 
     torvi::TForm1 fenster;

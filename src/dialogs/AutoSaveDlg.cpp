@@ -3,6 +3,7 @@
 #include "dialogs/AutoSaveDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/EinstellungsTexte.h"
 
@@ -80,6 +81,7 @@ TAutoSaveDlg::TAutoSaveDlg(QWidget* parent) : QDialog(parent) {
     spalte->addLayout(knoepfe);
     setMinimumWidth(360);
     Freigeben();
+    HilfeAnbieten(this, 6200);
 }
 
 void TAutoSaveDlg::Fuellen(bool an, int intervallMs) {

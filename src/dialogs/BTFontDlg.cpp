@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "elements/Bauteil.h"
 #include "geom/Geometry.h"
 #include "surface/TextOutlines.h"
@@ -83,7 +84,8 @@ TBTFontDlg::TBTFontDlg(QWidget* parent) : QDialog(parent) {
     wert_ = SchriftFromDefaults(Shared().ValueTextDefaults);
 
     const auto gruppe = [this](const TText3& titel, const char* spin, const char* knopf,
-                               QSpinBox*& feld, TSchrift& schrift) {
+                               const char* farbName, QSpinBox*& feld, TFarbFeld*& farbe,
+                               TSchrift& schrift) {
         auto* g = new QGroupBox(Tr3(titel), this);
         feld = Benannt<QSpinBox>(g, spin);
         feld->setRange(1, 10000);
@@ -93,6 +95,15 @@ TBTFontDlg::TBTFontDlg(QWidget* parent) : QDialog(parent) {
         connect(k, &QPushButton::clicked, this, [this, &schrift] {
             if (SchriftWahl()(schrift, this)) vorschau_->update();
         });
+        // The font dialog has no colour; the panel beside it chooses it.
+        farbe = new TFarbFeld(g, farbName);
+        farbe->setToolTip(Tr3(titel) + ' ' + Tr3(texte::kSchriftfarbe));
+        farbe->setAccessibleName(farbe->toolTip());
+        farbe->SetzeFarbe(schrift.Color);
+        farbe->OnGeaendert = [this, farbe, &schrift] {
+            schrift.Color = farbe->Farbe();
+            vorschau_->update();
+        };
         connect(feld, &QSpinBox::valueChanged, this, [this] { vorschau_->update(); });
         auto* l = new QGridLayout(g);
         auto* label = new QLabel(Tr3(texte::kHoeheDP2), g);
@@ -100,12 +111,15 @@ TBTFontDlg::TBTFontDlg(QWidget* parent) : QDialog(parent) {
         l->addWidget(label, 0, 0);
         l->addWidget(feld, 0, 1);
         l->addWidget(new QLabel(Tr3(texte::kEinheitZehntelMM), g), 0, 2);
-        l->addWidget(k, 1, 0, 1, 3);
+        l->addWidget(k, 1, 0, 1, 2);
+        l->addWidget(farbe, 1, 2);
         return g;
     };
     vorschau_ = nullptr;
-    auto* bez = gruppe(texte::kBezeichnerGruppe, "SE_Bez_mmHoehe", "B_Bez", bezHoehe_, bez_);
-    auto* wert = gruppe(texte::kWertGruppe, "SE_Wert_mmHoehe", "B_Wert", wertHoehe_, wert_);
+    auto* bez = gruppe(texte::kBezeichnerGruppe, "SE_Bez_mmHoehe", "B_Bez", "P_BezFarbe", bezHoehe_,
+                       bezFarbe_, bez_);
+    auto* wert = gruppe(texte::kWertGruppe, "SE_Wert_mmHoehe", "B_Wert", "P_WertFarbe", wertHoehe_,
+                        wertFarbe_, wert_);
 
     auto* vorschauGruppe = new QGroupBox(Tr3(texte::kVorschauBT), this);
     vorschau_ = new TSkizze(vorschauGruppe, bez_, wert_, *bezHoehe_, *wertHoehe_);
@@ -140,16 +154,19 @@ TBTFontDlg::TBTFontDlg(QWidget* parent) : QDialog(parent) {
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addLayout(oben);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
+    HilfeAnbieten(this, 4510);
 }
 
 void TBTFontDlg::Vorbelegen(const TBauteil& b) {
     if (b.BezeichnerText) {
         bez_ = b.BezeichnerText->Schrift;
         bezHoehe_->setValue(ClampTextHeight(bez_.Height));
+        bezFarbe_->SetzeFarbe(bez_.Color);
     }
     if (b.WertText) {
         wert_ = b.WertText->Schrift;
         wertHoehe_->setValue(ClampTextHeight(wert_.Height));
+        wertFarbe_->SetzeFarbe(wert_.Color);
     }
     vorschau_->update();
 }

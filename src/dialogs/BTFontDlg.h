@@ -12,6 +12,7 @@ class QSpinBox;
 namespace torvi {
 
 class TBauteil;
+class TFarbFeld;
 
 enum class TBeschriftungsBereich { Projekt, Seite, Markierte };
 
@@ -34,6 +35,8 @@ private:
     QRadioButton* seite_;
     QRadioButton* markierte_;
     QWidget* vorschau_;
+    TFarbFeld* bezFarbe_;
+    TFarbFeld* wertFarbe_;
     TSchrift bez_, wert_;
 };
 

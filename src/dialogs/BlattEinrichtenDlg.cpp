@@ -2,6 +2,7 @@
 #include "dialogs/BlattEinrichtenDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "editor/Editor.h"
 #include "text/DialogTexte.h"
 
@@ -108,6 +109,7 @@ TBlattEinrichten_Dlg::TBlattEinrichten_Dlg(const TBlattMasse& m, QWidget* parent
     aussen->addWidget(nameGruppe);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     aussen->setSizeConstraint(QLayout::SetFixedSize);
+    HilfeAnbieten(this, 1400);
 }
 
 void TBlattEinrichten_Dlg::ZeigeGroesse() {

@@ -14,7 +14,8 @@ QPushButton* Knopf(QWidget* parent, const char* name, const TText3& text) {
 
 QBoxLayout* KnopfZeile(std::initializer_list<QPushButton*> rechts,
                        std::initializer_list<QPushButton*> links) {
-    auto* zeile = new QHBoxLayout; // owned by the layout it is added to
+    auto* zeile = new QHBoxLayout;                      // owned by the layout it is added to
+    zeile->setObjectName(QStringLiteral("Knopfzeile")); // where the help button goes
     for (QPushButton* k : links) zeile->addWidget(k);
     zeile->addStretch(1);
     for (QPushButton* k : rechts) zeile->addWidget(k);

@@ -2,6 +2,7 @@
 #include "dialogs/ExTextDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "dialogs/UserTexteDlg.h"
 #include "dialogs/UserVariablenDlg.h"
@@ -80,6 +81,7 @@ TExTextDlg::TExTextDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(par
     aussen->addWidget(gruppe);
     aussen->addLayout(g);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
+    HilfeAnbieten(this, 6730);
 }
 
 TExTextDlg::~TExTextDlg() = default;

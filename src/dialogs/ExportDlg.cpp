@@ -3,6 +3,7 @@
 #include "dialogs/ExportDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/ExportTexte.h"
 
@@ -124,6 +125,7 @@ TExportDlg::TExportDlg(TRueckfragen& rueckfragen, QWidget* parent)
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     aussen->setSizeConstraint(QLayout::SetFixedSize);
     Freigeben();
+    HilfeAnbieten(this, 5900);
 }
 
 void TExportDlg::SetzeGroesse(double breiteMM, double hoeheMM, double blattBreiteMM,

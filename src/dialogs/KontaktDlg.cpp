@@ -2,6 +2,7 @@
 #include "dialogs/KontaktDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "dialogs/TextDlg.h"
 #include "text/DialogTexte.h"
@@ -59,6 +60,7 @@ TKontaktDlg::TKontaktDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(p
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addWidget(gruppe);
     aussen->addLayout(KnopfZeile({ok, abbrechen}, {schrift}));
+    HilfeAnbieten(this, 7000);
 }
 
 TKontaktDlg::~TKontaktDlg() = default;
@@ -88,14 +90,6 @@ void TKontaktDlg::Speichern(TKontakt& k) const {
     k.SetTextAndFont(k.KontaktName, schrift_, rechts_, schrift_.Height);
     k.GesicherterText = text_->text().left(kMaxTextLength);
     SetzeStandardSchrift(Shared().ContactTextDefaults, schrift_);
-}
-
-bool KontaktBearbeiten(QWidget* parent, TKontakt& k) {
-    TKontaktDlg dlg(parent);
-    dlg.Laden(k);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    dlg.Speichern(k);
-    return true;
 }
 
 } // namespace torvi

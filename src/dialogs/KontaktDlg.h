@@ -34,6 +34,4 @@ private:
     TRueckfragen* rueckfragen_;
 };
 
-bool KontaktBearbeiten(QWidget* parent, TKontakt& k);
-
 } // namespace torvi

@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "elements/Bezier.h"
 #include "elements/LineEnd.h"
 #include "elements/LinePattern.h"
@@ -185,6 +186,7 @@ TLineDlg::TLineDlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(gruppe);
     aussen->addLayout(KnopfZeile({ok, abbrechen}, {standard}));
     Standardwerte();
+    HilfeAnbieten(this, 3000);
 }
 
 TLineDlg::~TLineDlg() = default;

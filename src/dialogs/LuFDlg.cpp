@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/EigenschaftenTexte.h"
 
@@ -154,6 +155,7 @@ TLuFDlg::TLuFDlg(QWidget* parent) : QDialog(parent) {
     aussen->addLayout(oben);
     aussen->addLayout(KnopfZeile({ok, abbrechen}, {standard}));
     Standardwerte();
+    HilfeAnbieten(this, 2900);
 }
 
 TLuFDlg::~TLuFDlg() = default;

@@ -2,6 +2,7 @@
 #include "dialogs/RasterDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/ZeichnenTexte.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ TRasterDlg::TRasterDlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(gruppe);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     aussen->setSizeConstraint(QLayout::SetFixedSize);
+    HilfeAnbieten(this, 1500);
 }
 
 void TRasterDlg::Setze(const TRasterWerte& w) {

@@ -2,6 +2,7 @@
 #include "dialogs/StrichstaerkeDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/EigenschaftenTexte.h"
 
@@ -48,6 +49,7 @@ TStrichstaerkeDlg::TStrichstaerkeDlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(gruppe);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     SetzeWerte({});
+    HilfeAnbieten(this, 3000);
 }
 
 void TStrichstaerkeDlg::Freigaben() {

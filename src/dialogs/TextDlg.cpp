@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "surface/TextOutlines.h"
 #include "text/DialogTexte.h"
@@ -118,6 +119,7 @@ TTextDlg::TTextDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(parent)
     aussen->addWidget(link_);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     ZeigeLinkZiel();
+    HilfeAnbieten(this, 3100);
 }
 
 TTextDlg::~TTextDlg() = default;

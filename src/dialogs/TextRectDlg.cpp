@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/TextDlg.h"
 #include "surface/TextOutlines.h"
 #include "text/DialogTexte.h"
@@ -75,6 +76,7 @@ TTextRectDlg::TTextRectDlg(QWidget* parent) : QDialog(parent) {
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addLayout(oben);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
+    HilfeAnbieten(this, 3200);
 }
 
 void TTextRectDlg::MemoSchrift() {

@@ -2,6 +2,7 @@
 #include "dialogs/UserTexteDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "io/Textkonstanten.h"
 #include "text/DialogTexte.h"
@@ -41,6 +42,7 @@ TUserTexteDlg::TUserTexteDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDial
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addWidget(grid_, 1);
     aussen->addLayout(KnopfZeile({ok}, {neu, loeschen}));
+    HilfeAnbieten(this, 6740);
 }
 
 TUserTexteDlg::~TUserTexteDlg() = default;

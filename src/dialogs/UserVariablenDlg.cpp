@@ -2,6 +2,7 @@
 #include "dialogs/UserVariablenDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "text/DialogTexte.h"
 #include "text/DokumentTexte.h"
@@ -55,6 +56,7 @@ TUserVariablenDlg::TUserVariablenDlg(QWidget* parent, TRueckfragen* rueckfragen)
     auto* aussen = new QVBoxLayout(this); // owned by the dialog
     aussen->addWidget(grid_, 1);
     aussen->addLayout(KnopfZeile({ok}, {neu, loeschen}));
+    HilfeAnbieten(this, 6750);
 }
 
 TUserVariablenDlg::~TUserVariablenDlg() = default;

@@ -2,13 +2,17 @@
 #include "dialogs/VieleckDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/ZeichnenTexte.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,6 +42,8 @@ TVieleckDlg::TVieleckDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TVieleckDlg");
     setWindowTitle(Tr3(texte::kSpezialformenTitel));
     seiten_ = Benannt<QTabWidget>(this, "PageControl1");
+    // All four pages' tabs in sight: the dialog is as wide as they need.
+    seiten_->tabBar()->setUsesScrollButtons(false);
     const auto seite = [this](const TText3& text) {
         auto* w = new QWidget(seiten_); // owned by the tabs
         seiten_->addTab(w, Tr3(text));
@@ -59,7 +65,22 @@ TVieleckDlg::TVieleckDlg(QWidget* parent) : QDialog(parent) {
     zeilen_ = Zahl(tabelle, f2, "SE_TabZeilen", texte::kZeilen, 1, 50);
     rahmen_ = Schalter<QCheckBox>(tabelle, f2, "CB_TabRahmen", texte::kTabRahmen);
     text_ = Schalter<QCheckBox>(tabelle, f2, "CB_TabText", texte::kTabText);
-    textHoehe_ = Zahl(tabelle, f2, "SE_TabTextHoehe", texte::kTabTextHoehe, 5, 100);
+    // The text height row: its label, the field and the unit after it, enabled together with
+    // the text fields they are for.
+    textHoehe_ = Benannt<QSpinBox>(tabelle, "SE_TabTextHoehe");
+    textHoehe_->setRange(5, 100);
+    textHoehe_->setAccessibleName(Tr3(texte::kTabTextHoehe));
+    hoeheLabel_ = Benannt<QLabel>(tabelle, "L_TabTextHoehe");
+    hoeheLabel_->setText(Tr3(texte::kTabTextHoehe));
+    hoeheLabel_->setBuddy(textHoehe_);
+    prozent_ = Benannt<QLabel>(tabelle, "L_TabTextProzent");
+    prozent_->setText(Tr3(texte::kTabTextProzent));
+    auto* zeile = new QHBoxLayout; // owned by the form
+    zeile->addWidget(textHoehe_);
+    zeile->addWidget(prozent_);
+    zeile->addStretch();
+    f2->addRow(hoeheLabel_, zeile);
+    connect(text_, &QCheckBox::toggled, this, [this] { TextHoeheFreigeben(); });
     auto [sinus, f3] = seite(texte::kSeiteSinus);
     schwingungen_ = Zahl(sinus, f3, "SE_SinusSchwingungen", texte::kSchwingungen, 1, 20);
 
@@ -72,6 +93,12 @@ TVieleckDlg::TVieleckDlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(seiten_);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     Setze({});
+    HilfeAnbieten(this, 2100);
+}
+
+void TVieleckDlg::TextHoeheFreigeben() {
+    for (QWidget* w : std::initializer_list<QWidget*>{textHoehe_, hoeheLabel_, prozent_})
+        w->setEnabled(text_->isChecked());
 }
 
 TSpezialform TVieleckDlg::Form() const {
@@ -107,6 +134,7 @@ void TVieleckDlg::Setze(const TSpezialform& f) {
     rahmen_->setChecked(f.TabRahmen);
     text_->setChecked(f.TabText);
     textHoehe_->setValue(f.TabTextHoehe);
+    TextHoeheFreigeben();
     schwingungen_->setValue(f.SinusSchwingungen);
 }
 

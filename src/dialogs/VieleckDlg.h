@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -21,6 +22,9 @@ public:
     void Setze(const TSpezialform& f);
 
 private:
+    // The text height and its two labels are enabled while the cells get texts.
+    void TextHoeheFreigeben();
+
     QTabWidget* seiten_;
     QSpinBox* ecken_;
     QSpinBox* winkelOffset_;
@@ -36,6 +40,8 @@ private:
     QCheckBox* rahmen_;
     QCheckBox* text_;
     QSpinBox* textHoehe_;
+    QLabel* hoeheLabel_;
+    QLabel* prozent_;
     QSpinBox* schwingungen_;
 };
 

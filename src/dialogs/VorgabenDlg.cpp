@@ -3,7 +3,10 @@
 #include "dialogs/VorgabenDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/FarbFeld.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
+#include "text/EigenschaftenTexte.h"
 #include "text/EinstellungsTexte.h"
 
 #include <QButtonGroup>
@@ -98,20 +101,30 @@ TVorgabenDlg::TVorgabenDlg(QWidget* parent) : QDialog(parent) {
     hoeheLabel_->setBuddy(hoehe_);
     einheit_ = new QLabel(QStringLiteral("[1/10 mm]"), fonts);
     schriftKnopf_ = Knopf(fonts, "B_Font", texte::kSchriftartKnopf);
+    // Qt's font dialog has no colour: the font's colour has a panel of its own, as in the
+    // other text dialogs.
+    farbe_ = new TFarbFeld(fonts, "P_SchriftFarbe");
+    farbe_->setToolTip(Tr3(texte::kSchriftfarbe));
+    farbe_->setAccessibleName(Tr3(texte::kSchriftfarbe));
+    farbe_->OnGeaendert = [this] {
+        AktuelleSchrift().color = farbe_->Farbe();
+        Vorschau();
+    };
     vorschau_ = Benannt<QLabel>(fonts, "P_Vorschau");
     vorschau_->setAutoFillBackground(true);
     vorschau_->setStyleSheet(QStringLiteral("background: white;"));
     vorschau_->setAlignment(Qt::AlignCenter);
     vorschau_->setMinimumSize(260, 70);
     auto* fontRaster = new QGridLayout(fonts);
-    fontRaster->addWidget(fontMerken_, 0, 0, 1, 4);
-    fontRaster->addWidget(fontSetzen_, 1, 0, 1, 4);
-    fontRaster->addWidget(tabs_, 2, 0, 1, 4);
+    fontRaster->addWidget(fontMerken_, 0, 0, 1, 5);
+    fontRaster->addWidget(fontSetzen_, 1, 0, 1, 5);
+    fontRaster->addWidget(tabs_, 2, 0, 1, 5);
     fontRaster->addWidget(hoeheLabel_, 3, 0);
     fontRaster->addWidget(hoehe_, 3, 1);
     fontRaster->addWidget(einheit_, 3, 2);
     fontRaster->addWidget(schriftKnopf_, 3, 3);
-    fontRaster->addWidget(vorschau_, 4, 0, 1, 4);
+    fontRaster->addWidget(farbe_, 3, 4);
+    fontRaster->addWidget(vorschau_, 4, 0, 1, 5);
     seiten->addTab(fonts, Tr3(texte::kSchriftarten));
 
     auto* ok = Knopf(this, "OKBtn", texte::kOK);
@@ -151,6 +164,7 @@ TVorgabenDlg::TVorgabenDlg(QWidget* parent) : QDialog(parent) {
     verzMerken_->setChecked(true);
     fontMerken_->setChecked(true);
     Freigeben();
+    HilfeAnbieten(this, 7550);
 }
 
 void TVorgabenDlg::Fuellen(const TEinstellungen& e) {
@@ -198,6 +212,7 @@ void TVorgabenDlg::ZeigeTab(int tab) {
     if (tab != tabs_->currentIndex()) tabs_->setCurrentIndex(tab);
     const QSignalBlocker still(hoehe_);
     hoehe_->setValue(AktuelleSchrift().height);
+    farbe_->SetzeFarbe(AktuelleSchrift().color);
     Vorschau();
 }
 
@@ -229,7 +244,7 @@ void TVorgabenDlg::Freigeben() {
     }
     const bool font = fontSetzen_->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{tabs_, hoeheLabel_, hoehe_, einheit_,
-                                                      schriftKnopf_, vorschau_})
+                                                      schriftKnopf_, farbe_, vorschau_})
         w->setEnabled(font);
     // Grey tab captions while the fonts are remembered.
     for (int t = 0; t < tabs_->count(); ++t)

@@ -19,6 +19,8 @@ class QTabBar;
 
 namespace torvi {
 
+class TFarbFeld;
+
 class TVorgabenDlg : public QDialog {
 public:
     explicit TVorgabenDlg(QWidget* parent = nullptr);
@@ -64,6 +66,7 @@ private:
     QSpinBox* hoehe_;
     QLabel* einheit_;
     QPushButton* schriftKnopf_;
+    TFarbFeld* farbe_;
     QLabel* vorschau_;
     // The dialog's own copies of the five fonts, in tab order.
     std::array<TTextDefaults, kSchriftArten> schriften_{};

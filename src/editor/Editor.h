@@ -212,6 +212,12 @@ public:
     double DrehWinkel(double theta, bool ctrl = false) const;
     TPunkt MagnetDelta(TPunkt d, const TRechteckF& grenzen, bool shift = false) const;
     TPunkt UrsprungPunkt(QPoint pixel, bool shift = false) const;
+    // The origin dragged from the rulers' corner button: while the drag lasts its marker is a
+    // figure over the page. UrsprungZug takes a page pixel of the pointer and moves the origin
+    // there, snapped, when it differs by more than 0.05 units; true when it moved.
+    void UrsprungZugBeginnen();
+    bool UrsprungZug(QPoint pixel, bool shift = false);
+    void UrsprungZugEnde();
     // Connection snap against the current layer; bewegte are the rubber band's moving points.
     // Asks only the elements near p (the selection's index of element rectangles).
     bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus = {},

@@ -215,6 +215,12 @@ bool TEditor::ZiehenUeber(TPunkt p, const QByteArray& transfer, bool shift) {
     }
     auswahl_->IndexUngueltig();
     NeuMalen();
+    // The status bar follows the pointer during the drop as during any move; no measurement
+    // is running, so the last one's dX and dY go.
+    TZeigerEreignis z;
+    z.Seite = p;
+    z.Shift = shift;
+    StatusMelden(z);
     return true;
 }
 

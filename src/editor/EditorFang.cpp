@@ -44,6 +44,29 @@ TPunkt TEditor::UrsprungPunkt(QPoint pixel, bool shift) const {
                                 SeiteAusPixel(QPointF(pixel)));
 }
 
+void TEditor::UrsprungZugBeginnen() {
+    Rueckmeldung.Ursprung = Ursprung;
+    NeuMalen(false);
+}
+
+bool TEditor::UrsprungZug(QPoint pixel, bool shift) {
+    const TPunkt q = UrsprungPunkt(pixel, shift);
+    bool bewegt = false;
+    for (auto [neu, alt] : {std::pair{q.x, &Ursprung.x}, std::pair{q.y, &Ursprung.y}}) {
+        if (std::fabs(double(neu) - *alt) <= 0.05) continue;
+        *alt = float(RoundEven(neu));
+        bewegt = true;
+    }
+    Rueckmeldung.Ursprung = Ursprung;
+    if (bewegt) NeuMalen(false);
+    return bewegt;
+}
+
+void TEditor::UrsprungZugEnde() {
+    Rueckmeldung.Ursprung.reset();
+    NeuMalen(false);
+}
+
 bool TEditor::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
                              std::span<TPunkt* const> bewegte) {
     // The near-test of the elements counts pixels of this page's zoom.

@@ -39,6 +39,7 @@ void TRueckmeldung::Leeren() {
     RahmenEllipse = false;
     MagnetV.reset();
     MagnetH.reset();
+    Ursprung.reset();
 }
 
 double MarkenHalbe(double zoom) {
@@ -84,6 +85,17 @@ void MaleRueckmeldung(const TRueckmeldung& r, const TEditor& e, TSurface& s) {
     }
     s.SetPen(Stift(Rgb(255, 0, 0)));
     for (const TPunkt& m : r.AnschlussMarken) Quadrat(s, m, halbe);
+    if (r.Ursprung) {
+        // A red ring with a cross, 6 pixels across the ring whatever the zoom.
+        const TPunkt o = *r.Ursprung;
+        const double ring = e.Zoom() > 0 ? 6.0 / e.Zoom() : 6.0;
+        s.SetBrush({0, TBrushStyle::Clear});
+        s.Ellipse(QRectF(o.x - ring, o.y - ring, 2 * ring, 2 * ring));
+        s.MoveTo({float(o.x - 2 * ring), o.y});
+        s.LineTo({float(o.x + 2 * ring), o.y});
+        s.MoveTo({o.x, float(o.y - 2 * ring)});
+        s.LineTo({o.x, float(o.y + 2 * ring)});
+    }
 }
 
 } // namespace torvi

@@ -35,6 +35,8 @@ struct TRueckmeldung {
     // Magnet lines being dragged, at their preview positions.
     std::optional<float> MagnetV;
     std::optional<float> MagnetH;
+    // The page's origin while it is dragged from the rulers' corner.
+    std::optional<TPunkt> Ursprung;
 
     // Everything but the cross-hair's activity, which belongs to the tool.
     void Leeren();

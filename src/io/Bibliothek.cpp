@@ -246,8 +246,10 @@ QString BiboDateiKopieren(const QString& datei, const QString& zielOrdner, bool 
     return ziel;
 }
 
-QString StandardBibliothekVorgabe() {
-    return BiboOrdnerPfad(VorgabenOrdner()) + QStringLiteral("BIBO/");
+QString StandardBibliothekVorgabe(int sprache) {
+    const QString vorgaben = VorgabenOrdner();
+    if (vorgaben.isEmpty()) return {};
+    return BiboOrdnerPfad(VorgabeEintrag(vorgaben, QStringLiteral("BIBO"), sprache));
 }
 
 int StandardBibliothekEinrichten(const QString& ordner, const QString& vorgabe) {
@@ -256,6 +258,31 @@ int StandardBibliothekEinrichten(const QString& ordner, const QString& vorgabe) 
     // purpose) is left alone: only a folder without any page is seeded.
     if (!SeitenListe(ordner).empty()) return 0;
     return OrdnerErgaenzen(vorgabe, ordner, TVorgabeTeil::Alles);
+}
+
+int FormblaetterEinrichten(const QString& programmOrdner, const QString& vorgaben, int sprache) {
+    const QStringList muster{QStringLiteral("*.SBK")};
+    const QDir::Filters nurDateien = QDir::Files | QDir::Hidden;
+    auto formen = [&](const QString& ordner) {
+        QDir d(ordner);
+        d.setNameFilters(muster); // without regard to case, as the files came from such a system
+        return d.entryList(nurDateien, QDir::Name);
+    };
+    if (programmOrdner.isEmpty() || vorgaben.isEmpty() || !formen(programmOrdner).isEmpty())
+        return 0;
+    QString quelle = BiboOrdnerPfad(vorgaben);
+    const QString sprachOrdner = SprachOrdner(sprache);
+    if (!sprachOrdner.isEmpty() && !formen(quelle + sprachOrdner).isEmpty())
+        quelle += sprachOrdner + '/';
+    int kopiert = 0;
+    for (const QString& name : formen(quelle)) {
+        const QString nach = BiboOrdnerPfad(programmOrdner) + name;
+        if (!QFile::copy(quelle + name, nach)) continue;
+        QFile::setPermissions(nach,
+                              QFile::permissions(nach) | QFile::ReadOwner | QFile::WriteOwner);
+        ++kopiert;
+    }
+    return kopiert;
 }
 
 } // namespace torvi

@@ -121,10 +121,16 @@ private:
 // only after the copy succeeded. Returns the new path, empty when nothing was copied.
 QString BiboDateiKopieren(const QString& datei, const QString& zielOrdner, bool verschieben);
 
-// The folder of the standard library installed with the program: "<defaults>/BIBO/".
-QString StandardBibliothekVorgabe();
+// The folder of the standard library installed with the program in language `sprache`:
+// "<defaults>/BIBO/", or the one in the language's folder of the defaults when there is one.
+QString StandardBibliothekVorgabe(int sprache);
 // Gives an empty or missing standard library folder the pages of the installed one. Pages
 // already there are never replaced. Returns how many were copied.
 int StandardBibliothekEinrichten(const QString& ordner, const QString& vorgabe);
+// Gives a program folder without any form file ("*.SBK") the forms installed with the library
+// in language `sprache` (the top of `vorgaben`, or its language folder when that has forms).
+// A folder that already has a form is left alone (the user has chosen their forms). Returns how
+// many were copied.
+int FormblaetterEinrichten(const QString& programmOrdner, const QString& vorgaben, int sprache);
 
 } // namespace torvi

@@ -65,10 +65,24 @@ const TOrdnerWahl& Gewaehlt() {
 
 // A fallback folder, created and completed from its part of the defaults; empty when it
 // cannot be created.
-QString Ersatz(const QString& ordner, const QString& vorgaben, TVorgabeTeil teil) {
+QString Ersatz(const QString& ordner, const QString& vorgaben, TVorgabeTeil teil, int sprache) {
     if (ordner.isEmpty() || !QDir().mkpath(ordner)) return {};
-    if (!vorgaben.isEmpty()) OrdnerErgaenzen(vorgaben, ordner, teil);
+    if (!vorgaben.isEmpty()) OrdnerErgaenzen(vorgaben, ordner, teil, sprache);
     return MitSchraegstrich(QDir::cleanPath(ordner));
+}
+
+const QString kSprachen = QStringLiteral("SPRACHEN");
+
+QStringList Eintraege(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// One file of the defaults, unless `nach` exists; 1 when it was copied.
+int Kopieren(const QString& von, const QString& nach) {
+    if (QFileInfo::exists(nach)) return 0;
+    if (!QDir().mkpath(QFileInfo(nach).absolutePath()) || !QFile::copy(von, nach)) return 0;
+    QFile::setPermissions(nach, QFile::permissions(nach) | QFile::ReadOwner | QFile::WriteOwner);
+    return 1;
 }
 
 } // namespace
@@ -103,29 +117,58 @@ TOrdnerWahl WaehleOrdner(const QString& programm, const QString& konfig, const Q
         const QString ordner = MitSchraegstrich(QDir::cleanPath(programm));
         return {ordner, ordner};
     }
-    return {Ersatz(konfig, vorgaben, TVorgabeTeil::Dateien),
-            Ersatz(daten, vorgaben, TVorgabeTeil::Ordner)};
+    // The worded defaults are copied in the language the program is about to start in. (An
+    // empty folder must not turn into a file name relative to the working folder.)
+    auto sprachDatei = [](const QString& ordner) {
+        return ordner.isEmpty() ? QString()
+                                : MitSchraegstrich(ordner) + QStringLiteral("SPRACHE.INI");
+    };
+    const QString benutzer = sprachDatei(konfig);
+    const int sprache = LeseSprache(QFileInfo::exists(benutzer) ? benutzer : sprachDatei(vorgaben));
+    return {Ersatz(konfig, vorgaben, TVorgabeTeil::Dateien, sprache),
+            Ersatz(daten, vorgaben, TVorgabeTeil::Ordner, sprache)};
 }
 
-int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel, TVorgabeTeil teil) {
-    const QDir quelle(vorgaben);
-    if (!quelle.exists()) return 0;
+QString SprachOrdner(int sprache) {
+    static const char* const kKuerzel[] = {nullptr, "EN", "FR"};
+    if (sprache <= 0 || sprache >= int(std::size(kKuerzel))) return {};
+    return kSprachen + '/' + QLatin1String(kKuerzel[sprache]);
+}
+
+QString VorgabeEintrag(const QString& vorgaben, const QString& name, int sprache) {
+    const QString oben = MitSchraegstrich(vorgaben);
+    const QString sprachOrdner = SprachOrdner(sprache);
+    if (!sprachOrdner.isEmpty() && QFileInfo::exists(oben + sprachOrdner + '/' + name))
+        return oben + sprachOrdner + '/' + name;
+    return oben + name;
+}
+
+int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel, TVorgabeTeil teil, int sprache) {
+    if (!QDir(vorgaben).exists()) return 0;
+    // Every entry at the top, from the language folder where that has one of the name.
+    QStringList namen = Eintraege(vorgaben);
+    namen.removeAll(kSprachen);
+    if (!SprachOrdner(sprache).isEmpty())
+        for (const QString& n : Eintraege(MitSchraegstrich(vorgaben) + SprachOrdner(sprache)))
+            if (!namen.contains(n)) namen.append(n);
     int kopiert = 0;
-    QDirIterator it(vorgaben, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = it.next();
-        const QString relativ = quelle.relativeFilePath(datei);
-        const bool inOrdner = relativ.contains('/');
-        if ((teil == TVorgabeTeil::Dateien && inOrdner) ||
-            (teil == TVorgabeTeil::Ordner && !inOrdner))
+    for (const QString& name : namen) {
+        const QString von = VorgabeEintrag(vorgaben, name, sprache);
+        const QString nach = MitSchraegstrich(ziel) + name;
+        const bool ordner = QFileInfo(von).isDir();
+        if ((teil == TVorgabeTeil::Dateien && ordner) || (teil == TVorgabeTeil::Ordner && !ordner))
             continue;
-        const QString nach = MitSchraegstrich(ziel) + relativ;
-        if (QFileInfo::exists(nach)) continue;
-        if (!QDir().mkpath(QFileInfo(nach).absolutePath()) || !QFile::copy(datei, nach)) continue;
-        QFile::setPermissions(nach,
-                              QFile::permissions(nach) | QFile::ReadOwner | QFile::WriteOwner);
-        ++kopiert;
+        if (!ordner) {
+            kopiert += Kopieren(von, nach);
+            continue;
+        }
+        const QDir quelle(von);
+        QDirIterator it(von, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            kopiert += Kopieren(datei, nach + '/' + quelle.relativeFilePath(datei));
+        }
     }
     return kopiert;
 }
@@ -144,8 +187,12 @@ QString ProgrammDatei(const QString& name) {
 }
 
 int LeseSprache() {
+    return LeseSprache(ProgrammDatei(QStringLiteral("SPRACHE.INI")));
+}
+
+int LeseSprache(const QString& datei) {
     TIniDatei ini;
-    ini.Laden(ProgrammDatei(QStringLiteral("SPRACHE.INI")));
+    ini.Laden(datei);
     return ini.LeseInt(QStringLiteral("Sprache"), QStringLiteral("Sprache"), 0);
 }
 

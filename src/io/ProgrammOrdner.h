@@ -34,7 +34,8 @@ struct TOrdnerWahl {
 void SetzeOrdner(const TOrdnerWahl& wahl);
 // The choice behind ProgrammOrdner() and DatenOrdner(): `programm` for both when files can be
 // created in it; else `konfig` for the files and `daten` for the folders, each created and
-// completed from its part of `vorgaben`. The results end in '/'; empty where a folder cannot
+// completed from its part of `vorgaben` in the language the program will start in ("SPRACHE.INI"
+// of `konfig`, else the installed one). The results end in '/'; empty where a folder cannot
 // be used.
 TOrdnerWahl WaehleOrdner(const QString& programm, const QString& konfig, const QString& daten,
                          const QString& vorgaben);
@@ -45,8 +46,17 @@ enum class TVorgabeTeil { Alles, Dateien, Ordner };
 // already there are never replaced. The copies are writable by the user. Returns how many were
 // copied.
 // `teil` limits the copy to the files at the top of `vorgaben` or to those in its subfolders.
+// The defaults keep what is worded (the library, the forms) once per language: German at the
+// top, the others in their language folder (SprachOrdner), whose files and folders take the
+// place of those of the same name at the top; language folders themselves are never copied.
 int OrdnerErgaenzen(const QString& vorgaben, const QString& ziel,
-                    TVorgabeTeil teil = TVorgabeTeil::Alles);
+                    TVorgabeTeil teil = TVorgabeTeil::Alles, int sprache = 0);
+// The folder below the defaults that holds the defaults of language `sprache` ("SPRACHEN/EN",
+// "SPRACHEN/FR"); empty for German, whose defaults are at the top, and for unknown languages.
+QString SprachOrdner(int sprache);
+// The path of the entry `name` of the defaults in language `sprache`: from its language folder
+// when that has it, else the German one at the top.
+QString VorgabeEintrag(const QString& vorgaben, const QString& name, int sprache);
 
 // The path of `name` in the program folder; a name with a '/' ("BIBO/") is in the data folder.
 // The names come from a system whose file names do not tell case apart, so an existing entry
@@ -56,5 +66,7 @@ QString ProgrammDatei(const QString& name);
 // Section "Sprache", key "Sprache" of "SPRACHE.INI"; 0 (German) when the file or key is missing.
 // The file is only ever read.
 int LeseSprache();
+// The same from the file `datei`.
+int LeseSprache(const QString& datei);
 
 } // namespace torvi

@@ -267,6 +267,9 @@ void TBibo::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void TBibo::leaveEvent(QEvent*) {
+    // A highlight that only followed the pointer goes with it; one the user clicked stays for
+    // the commands (the context menu takes the pointer away too).
+    if (!gesperrt_ && !druckPunkt_) Markieren(-1);
     gesperrt_ = false;
     HintVerbergen();
 }

@@ -2,6 +2,7 @@
 #include "library/BiboDialoge.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -180,6 +181,7 @@ TBiboVerzeichnisDlg::TBiboVerzeichnisDlg(QWidget* parent, TBiboOrdnerListe& list
     connect(zu, &QPushButton::clicked, this, &QDialog::reject);
     connect(verwalten, &QPushButton::clicked, this, [this] { Verwalten(); });
     ListeFuellen(aktuell);
+    HilfeAnbieten(this, 6900);
 }
 
 void TBiboVerzeichnisDlg::ListeFuellen(int auswahl) {
@@ -312,6 +314,7 @@ TBiboVerwaltenDlg::TBiboVerwaltenDlg(QWidget* parent, const TBiboOrdnerListe& li
         cb_[s]->setCurrentIndex(liste_.empty() ? -1 : 0);
         Fuellen(s);
     }
+    HilfeAnbieten(this, 5200);
 }
 
 QString TBiboVerwaltenDlg::Ordner(int seite) const {

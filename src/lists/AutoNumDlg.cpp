@@ -2,6 +2,7 @@
 #include "lists/AutoNumDlg.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/ListenTexte.h"
 
@@ -108,6 +109,7 @@ TAutoNum2Dlg::TAutoNum2Dlg(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(rasterGruppe_);
     aussen->addLayout(KnopfZeile({ok, abbrechen}));
     Vorbereiten(0, 100);
+    HilfeAnbieten(this, 5600);
 }
 
 void TAutoNum2Dlg::Vorbereiten(uint8_t modus, int32_t raster) {

@@ -1,6 +1,8 @@
 // The list commands and the search window's link to the pages.
 #include "lists/ListenBefehle.h"
 
+#include "dialogs/FortschrittDlg.h"
+
 #include "editor/Dokument.h"
 #include "elements/Bauteil.h"
 #include "elements/Gruppe.h"
@@ -13,7 +15,6 @@
 #include "text/ListenTexte.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 #include <QWidget>
 
 namespace torvi {
@@ -88,17 +89,13 @@ void TListenBefehle::Neunumerieren() {
         ordnung_->Vorbereiten(aktiv->NumOrdnung, aktiv->NumRaster);
         if (ordnung_->exec() == QDialog::Accepted) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            QProgressDialog fortschritt(fenster_);
-            fortschritt.setObjectName("F_Fortschritt");
-            fortschritt.setCancelButton(nullptr);
-            fortschritt.setRange(0, 100);
-            fortschritt.setMinimumDuration(0);
-            fortschritt.setWindowModality(Qt::WindowModal);
-            fortschritt.setValue(0);
+            // The progress window names the page being renumbered.
+            TF_Fortschritt fortschritt(fenster_);
+            fortschritt.show();
             BauteileNeuNumerieren(dok_, {ordnung_->Modus(), ordnung_->Raster(), *seiten},
                                   [&](const QString& titel, int prozent) {
-                                      fortschritt.setLabelText(titel);
-                                      fortschritt.setValue(prozent);
+                                      fortschritt.SetzeTitel(titel);
+                                      fortschritt.SetzePosition(prozent);
                                   });
             fortschritt.hide();
             QApplication::restoreOverrideCursor();

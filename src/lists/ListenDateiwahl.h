@@ -20,7 +20,4 @@ struct TListenDateiwahl {
     TRueckfragen* rueckfragen = nullptr;
 };
 
-// File dialogs parented to `fenster`; messages through the window's own `rueckfragen`.
-TListenDateiwahl StandardDateiwahl(QWidget* fenster, TRueckfragen& rueckfragen);
-
 } // namespace torvi

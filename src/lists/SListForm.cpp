@@ -2,6 +2,7 @@
 #include "lists/SListForm.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "lists/SListExportDlg.h"
 #include "lists/core/ListenExport.h"
 #include "text/DokumentTexte.h"
@@ -177,6 +178,7 @@ TSListForm::TSListForm(QWidget* parent) : QDialog(parent) {
     aussen->addLayout(zeile);
     aussen->addWidget(status_);
     resize(700, 500);
+    HilfeAnbieten(this, 5700);
 }
 
 TSListForm::~TSListForm() = default;

@@ -2,6 +2,7 @@
 #include "lists/Suchen.h"
 
 #include "dialogs/DialogBausteine.h"
+#include "dialogs/HilfeKontext.h"
 #include "text/DialogTexte.h"
 #include "text/ListenTexte.h"
 
@@ -81,6 +82,7 @@ TF_Suchen::TF_Suchen(QWidget* parent) : QDialog(parent) {
     aussen->addWidget(liste_, 1);
     aussen->addWidget(status_);
     resize(420, 460);
+    HilfeAnbieten(this, 6600);
 }
 
 void TF_Suchen::Leeren() {

@@ -32,8 +32,9 @@ inline constexpr TText3 kSpeichern{"&Speichern...", "&Save...", "&Sauvegarder...
 inline constexpr TText3 kExportieren{"Exportieren...", "Export...", "Exporter..."};
 inline constexpr TText3 kListeSchliessen{"&Schliessen", "&Close", "&Fermer"};
 inline constexpr TText3 kZeilen{" Zeilen: ", " Lines: ", " Lignes: "};
-inline constexpr TText3 kStuecklistenFilter{"Stücklisten (*.rtf)", "Component lists (*.rtf)",
-                                            "Listes composants (*.rtf)"};
+// The program's one name for this filter, in every language.
+inline constexpr TText3 kStuecklistenFilter{"Stücklisten (*.rtf)", "Stücklisten (*.rtf)",
+                                            "Stücklisten (*.rtf)"};
 // %1: the file name; %2: what is wrong.
 inline constexpr TText3 kRtfNichtLesbar{"Die Datei \"%1\" kann nicht gelesen werden: %2",
                                         "The file \"%1\" can not be read: %2",

@@ -122,25 +122,24 @@ inline constexpr TText3 kWertBereich1{"Der Wert muss zwischen ", "The value must
 inline constexpr TText3 kWertBereich2{" liegen.", " .", " ."};
 
 // ---- special shapes ----
-inline constexpr TText3 kSpezialformenTitel{"Spezialformen", "Special forms", "Formes spéciales"};
+inline constexpr TText3 kSpezialformenTitel{"Spezialformen", "Special form", "Formes spéciales"};
 inline constexpr TText3 kSeiteVieleck{"Vieleck", "Polygon", "Polygone"};
-inline constexpr TText3 kSeiteStern{"Stern", "Star", "Étoile"};
-inline constexpr TText3 kSeiteTabelle{"Tabelle", "Table", "Tableau"};
-inline constexpr TText3 kSeiteSinus{"Sinuskurve", "Sine curve", "Sinusoïde"};
-inline constexpr TText3 kEcken{"Ecken:", "Corners:", "Coins:"};
-inline constexpr TText3 kWinkelOffset{"Winkel-Offset:", "Angle offset:", "Décalage d'angle:"};
-inline constexpr TText3 kAlsLinie{"Als Linie", "As line", "Comme ligne"};
-inline constexpr TText3 kAlsPolygon{"Als Polygon", "As polygon", "Comme polygone"};
-inline constexpr TText3 kZacken{"Zacken:", "Spikes:", "Pointes:"};
-inline constexpr TText3 kZackenTiefe{
-    "Zackentiefe in %:", "Spike depth in %:", "Profondeur des pointes en %:"};
+inline constexpr TText3 kSeiteStern{"Stern", "Star", "Etoile"};
+inline constexpr TText3 kSeiteTabelle{"Tabelle", "Table", "Table"};
+inline constexpr TText3 kSeiteSinus{"Sinuskurve", "Sine curve", "Courbe sinus"};
+inline constexpr TText3 kEcken{"Ecken:", "Edges:", "Bords:"};
+inline constexpr TText3 kWinkelOffset{"Winkeloffset:", "Angle offset:", "Offset angle:"};
+inline constexpr TText3 kAlsLinie{"Als Linie", "As line", "Comme une ligne"};
+inline constexpr TText3 kAlsPolygon{"Als Polygon", "As polygon", "Comme un polygone"};
+inline constexpr TText3 kZacken{"Zacken:", "Edges:", "Bords:"};
+inline constexpr TText3 kZackenTiefe{"Zackentiefe:", "Edge depth:", "Profond.bords:"};
 inline constexpr TText3 kSpalten{"Spalten:", "Columns:", "Colonnes:"};
 inline constexpr TText3 kZeilen{"Zeilen:", "Rows:", "Lignes:"};
 inline constexpr TText3 kTabRahmen{"Rahmen", "Frame", "Cadre"};
-inline constexpr TText3 kTabText{"Textfelder hinterlegen", "Add text fields",
-                                 "Ajouter des champs de texte"};
-inline constexpr TText3 kTabTextHoehe{"Texthöhe in % der Zeilenhöhe:", "Text height in % of row:",
-                                      "Hauteur du texte en % de la ligne:"};
-inline constexpr TText3 kSchwingungen{"Schwingungen:", "Periods:", "Périodes:"};
+inline constexpr TText3 kTabText{"Textfelder hinterlegen", "Text labels", "Etiquette texte"};
+inline constexpr TText3 kTabTextHoehe{"Texthöhe:", "Text height:", "Hauteur texte:"};
+inline constexpr TText3 kTabTextProzent{"% der Zellenhoehe", "% of cell height",
+                                        "% hauteur cellule"};
+inline constexpr TText3 kSchwingungen{"Schwingungen:", "Waves:", "Ondulations:"};
 
 } // namespace torvi::texte

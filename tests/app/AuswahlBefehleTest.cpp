@@ -126,7 +126,10 @@ private slots:
         quelle.SetSelected(true);
         f->BefehleAktualisieren();
         QVERIFY(Aktion(*f, "LinkFolgen1").isEnabled());
-        Aktion(*f, "LinkFolgen1").trigger();
+        // F8 works from the keyboard, not only while the page menu is open.
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTest::keyClick(f.get(), Qt::Key_F8);
         QCOMPARE(f->Dokument().AktivesBlatt, 1);
         QVERIFY(ziel.Selected);
         QVERIFY(!quelle.Selected);

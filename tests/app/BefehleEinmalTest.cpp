@@ -17,9 +17,10 @@ using namespace torvi::test;
 
 namespace {
 
-// Commands that open a dialog of their own or end the window: not run here.
+// Commands that open a dialog or window of their own or end the window: not run here.
 const QSet<QString> kNichtAusfuehren = {"Beenden1",
                                         "Info1",
+                                        "Inhalt1",
                                         "UserTexte1",
                                         "UserVariablen1",
                                         "TB_ZoomFunction",

@@ -9,10 +9,12 @@
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "elements/Polyline.h"
+#include "io/Bibliothek.h"
 #include "io/Datei.h"
 #include "io/ProgrammOrdner.h"
 #include "text/Sprache.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -30,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace torvi;
@@ -77,6 +83,9 @@ class Form1Test : public QObject {
         return std::make_unique<TForm1>(std::make_unique<TScriptDialoge>(skript_));
     }
     QString Pfad(const char* name) const { return ordner_.filePath(QString::fromLatin1(name)); }
+    static QString Label(TForm1& f, const char* name) {
+        return f.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
 
     // A one-page document whose page has that name, saved to `datei` through the window.
     void EinBlattAblegen(const QString& datei, const QString& blatt) {
@@ -124,6 +133,116 @@ private slots:
         QCOMPARE(skript_.gesagt.size(), 1);
         QVERIFY2(skript_.gesagt[0].contains(QStringLiteral("b.gif")),
                  qPrintable(skript_.gesagt[0]));
+    }
+
+    // The bytes written follow the name's ending when it names a format, else the chosen
+    // format, whose ending is added; the first save dialog never opens in the program's folder.
+    void ExportSchreibtDasFormatDesNamens() {
+        auto f = Fenster();
+        EineLinie(*f->Dokument().Aktiv());
+        QVERIFY(QDir(ordner_.path()).mkpath(QStringLiteral("formate")));
+        struct Fall {
+            TExportFormat gewaehlt;
+            const char* name;
+            const char* geschrieben;
+            QByteArray anfang;
+        };
+        const Fall faelle[] = {
+            {TExportFormat::Gif, "formate/plan.pdf", "formate/plan.pdf", "%PDF"},
+            {TExportFormat::Gif, "formate/plan", "formate/plan.gif", "GIF87a"},
+            {TExportFormat::Bmp, "formate/bild.PNG", "formate/bild.PNG", "\x89PNG"},
+            {TExportFormat::Pdf, "formate/seite.svg", "formate/seite.svg", "<?xml"},
+            {TExportFormat::Png, "formate/x.v2", "formate/x.v2.png", "\x89PNG"},
+        };
+        for (const Fall& c : faelle) {
+            TExportAuftrag a;
+            a.Format = c.gewaehlt;
+            a.Dpi = 72;
+            skript_.exporte = {a};
+            skript_.dateien = {Pfad(c.name)};
+            skript_.speicherOrdner.clear();
+            f->BildExport();
+            QFile datei(Pfad(c.geschrieben));
+            QVERIFY2(datei.open(QIODevice::ReadOnly), c.geschrieben);
+            QVERIFY2(datei.read(c.anfang.size()) == c.anfang, c.geschrieben);
+        }
+        QVERIFY(skript_.gesagt.isEmpty());
+        // The first export of a run did not start in the program's own folder.
+        auto g = Fenster();
+        EineLinie(*g->Dokument().Aktiv());
+        skript_.exporte = {TExportAuftrag{}};
+        skript_.dateien = {QString()};
+        g->BildExport();
+        QCOMPARE(skript_.speicherOrdner.size(), 1);
+        QVERIFY(QFileInfo(skript_.speicherOrdner[0]).canonicalFilePath() !=
+                QFileInfo(ProgrammOrdner()).canonicalFilePath());
+    }
+
+    // Ctrl+wheel over the library turns its pages; the window takes it wherever the pointer is
+    // over the panel.
+    void BibliothekBlaettertMitStrgUndRad() {
+        auto f = Fenster();
+        int n = 0;
+        f->OnBiboName = [&](const QString&) {
+            return std::optional<QString>(QStringLiteral("Rad %1").arg(++n));
+        };
+        const QDir ordner(f->Bibliothek().Ordner());
+        const QStringList vorher = ordner.entryList(QDir::Files);
+        f->BiboNeueSeite();
+        f->BiboNeueSeite();
+        // The pages made here go again, so that later tests find the library as it was.
+        const auto aufraeumen = qScopeGuard([&] {
+            for (const QString& datei : ordner.entryList(QDir::Files))
+                if (!vorher.contains(datei)) QFile::remove(ordner.filePath(datei));
+        });
+        auto* cb = f->findChild<QComboBox*>(QStringLiteral("CB_Bibo"));
+        QVERIFY(cb->count() >= 2);
+        cb->setCurrentIndex(0);
+        QWidget* flaeche = f->findChild<QScrollArea*>(QStringLiteral("ScrollBox_Bibo"))->viewport();
+        const auto rad = [&](int schritt) {
+            QWheelEvent e(QPointF(5, 5), flaeche->mapToGlobal(QPointF(5, 5)), {}, {0, schritt},
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(flaeche, &e);
+        };
+        rad(-120);
+        QCOMPARE(cb->currentIndex(), 1);
+        rad(120);
+        QCOMPARE(cb->currentIndex(), 0);
+        rad(120);
+        QCOMPARE(cb->currentIndex(), 0);
+    }
+
+    // The origin button is dragged onto the page: the origin follows, snapped, and the
+    // measurement panel shows it while the drag lasts.
+    void UrsprungKnopfZiehen() {
+        auto f = Fenster();
+        f->resize(1000, 700);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        TEditor& s = *f->Dokument().Aktiv();
+        auto* knopf = f->findChild<QToolButton*>(QStringLiteral("SB_Nullpunkt"));
+        auto* ansicht = f->findChild<TEditorView*>(QStringLiteral("ScrollBox_Editor"));
+        ansicht->viewport()->show();
+        const auto maus = [&](QEvent::Type typ, QPoint sicht, Qt::MouseButtons gehalten) {
+            const QPointF global = ansicht->viewport()->mapToGlobal(QPointF(sicht));
+            QMouseEvent e(typ, knopf->mapFromGlobal(global), global, Qt::LeftButton, gehalten,
+                          Qt::NoModifier);
+            QApplication::sendEvent(knopf, &e);
+        };
+        maus(QEvent::MouseButtonPress, QPoint(-10, -10), Qt::LeftButton);
+        QVERIFY(Label(*f, "L_DX").startsWith(QStringLiteral("dX: ")));
+        maus(QEvent::MouseMove, QPoint(-5, 30), Qt::LeftButton);
+        QCOMPARE(s.Ursprung, (TPunkt{0, 0})); // not yet over the page
+        const QPoint ziel(60, 40);
+        maus(QEvent::MouseMove, ziel, Qt::LeftButton);
+        const TPunkt erwartet =
+            s.UrsprungPunkt(QPoint(ziel.x() + s.ScrollPosH, ziel.y() + s.ScrollPosV));
+        QCOMPARE(s.Ursprung, erwartet);
+        QVERIFY(s.Rueckmeldung.Ursprung.has_value());
+        maus(QEvent::MouseButtonRelease, ziel, Qt::NoButton);
+        QVERIFY(!s.Rueckmeldung.Ursprung.has_value());
+        QVERIFY(Label(*f, "L_DX").isEmpty());
+        QCOMPARE(s.Ursprung, erwartet);
     }
 
     void StartInJederSprache_data() {
@@ -249,10 +368,16 @@ private slots:
         const std::pair<const char*, int> felder[] = {{"L_Raster", 100},
                                                       {"SB_Rasterfang", 178},
                                                       {"SB_LineDefault", 84},
-                                                      {"L_Bezeichner", 90},
-                                                      {"L_Hint1", 222}};
+                                                      {"L_Bezeichner", 90}};
         for (const auto& [name, breite] : felder)
             QCOMPARE(w(name)->parentWidget()->width(), breite);
+        // The hint panel has at least its drawn width and fills the rest of the bar.
+        QWidget* hinweise = w("L_Hint1")->parentWidget();
+        QVERIFY(hinweise->width() >= 222);
+        f->statusBar()->layout()->activate();
+        const int rechts = hinweise->mapTo(f->statusBar(), QPoint(hinweise->width(), 0)).x();
+        QVERIFY2(f->statusBar()->width() - rechts < 40,
+                 qPrintable(QStringLiteral("%1 of %2").arg(rechts).arg(f->statusBar()->width())));
         for (const auto& [name, breite, text] :
              {std::tuple{"L_KX", 54, "X: 1189.0"}, std::tuple{"L_KY", 54, "Y: -841.0"},
               std::tuple{"L_DX", 62, "dX: -1189.0"}}) {
@@ -302,10 +427,11 @@ private slots:
             "Blattlschen1", "Blatteinrichten1", "Blattkopieren2", "Blattladen1",
             "Blattspeichernunter1", "Hintergrundbearbeiten", "Hintergrundladen1",
             "BlaetterNumerieren", "PageNoBauteile", "Lineale1", "UserTexte1", "UserVariablen1",
-            "Info1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1", "N110mm1",
-            "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1", "ZoomBlatt1",
-            "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
-            "BitmapExport1", "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
+            "Info1", "Inhalt1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1",
+            "N110mm1", "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1",
+            "ZoomBlatt1", "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
+            // export waits for the page's first element
+            "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
             "Bauteilenumerieren1", "Bauteilesuchen1", "AutoSpeichern1", "Vorgaben1",
             "NeueSeiteerstellen1", "LinienVoreinstellung1", "FlchenVoreinstellung1",
             "Beschriftung1", "Obenausrichten1", "Untenausrichten1", "Linksausrichten1",

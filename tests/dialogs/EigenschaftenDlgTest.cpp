@@ -445,6 +445,12 @@ private slots:
         QCOMPARE(dlg.Wert().Height, 70);
         dlg.findChild<QRadioButton*>("RB_Alles")->setChecked(true);
         QCOMPARE(dlg.Bereich(), TBeschriftungsBereich::Projekt);
+        // The colours: preset from the component, chosen on the panel beside each font.
+        QCOMPARE(dlg.findChild<TFarbFeld*>("P_BezFarbe")->Farbe(), s.Color);
+        TFarbFeld::FarbWahl() = [](const QColor&, QWidget*) { return QColor(255, 0, 0); };
+        dlg.findChild<TFarbFeld*>("P_WertFarbe")->click();
+        QCOMPARE(dlg.Wert().Color, TFarbe(0x0000FF));
+        QCOMPARE(dlg.Bezeichner().Color, s.Color);
     }
 
     void Beschriftungen_data() {

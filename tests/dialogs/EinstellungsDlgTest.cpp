@@ -1,6 +1,7 @@
 // The autosave and defaults dialogs: their texts in the three languages, what they enable, and
 // what they hand back. Each dialog is also grabbed to a picture beside the test for a look.
 #include "dialogs/AutoSaveDlg.h"
+#include "dialogs/FarbFeld.h"
 #include "dialogs/VorgabenDlg.h"
 #include "text/Sprache.h"
 
@@ -96,13 +97,21 @@ private slots:
             return t;
         };
         d.findChild<QPushButton*>("B_Font")->click();
+        // The font's colour has its own panel (Qt's font dialog has none).
+        TFarbFeld::FarbWahl() = [](const QColor&, QWidget*) { return QColor(0, 128, 0); };
+        d.findChild<TFarbFeld*>("P_SchriftFarbe")->click();
+        TFarbFeld::FarbWahl() = [](const QColor&, QWidget*) { return QColor(); };
         d.ZeigeTab(0);
+        // Each tab shows its own font's colour.
+        QCOMPARE(d.findChild<TFarbFeld*>("P_SchriftFarbe")->Farbe(),
+                 e.Schrift(TSchriftArt::Text).color);
         QCOMPARE(d.findChild<QSpinBox*>("SE_Hoehe")->value(), e.Schrift(TSchriftArt::Text).height);
         TEinstellungen neu;
         d.Uebernehmen(neu);
         QCOMPARE(neu.Schrift(TSchriftArt::TextRect).height, 55);
         QCOMPARE(neu.Schrift(TSchriftArt::TextRect).name, QStringLiteral("Liberation Serif"));
         QVERIFY(neu.Schrift(TSchriftArt::TextRect).bold);
+        QCOMPARE(neu.Schrift(TSchriftArt::TextRect).color, TFarbe(0x008000));
         QCOMPARE(neu.Schrift(TSchriftArt::Text).name, e.Schrift(TSchriftArt::Text).name);
         QVERIFY(!neu.VerzMerken && !neu.FontMerken);
     }

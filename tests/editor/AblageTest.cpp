@@ -5,6 +5,7 @@
 #include "editor/Zwischenablage.h"
 #include "elements/PixelBitmap.h"
 
+#include <QLocale>
 #include <Qt>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -329,8 +330,15 @@ TEST(Ablegen, ADropOnThePageKeepsTheComponentNumberedInOneStep) {
     l.push_back(test::Widerstand(300, 300, 4));
     test::AufSeite(s.e, l);
     const QByteArray transfer = Bauteil();
+    std::vector<TStatusInfo> status;
+    s.e.OnStatus = [&](TEditor&, const TStatusInfo& i) { status.push_back(i); };
     ASSERT_TRUE(s.e.ZiehenUeber({100, 100}, transfer));
     ASSERT_TRUE(s.e.ZiehenUeber({200, 150}, transfer));
+    // The status bar follows the drop; no old measurement stays in it.
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.back().xText, QLocale().toString(20.0, 'f', 1).prepend("X: "));
+    EXPECT_EQ(status.back().yText, QLocale().toString(15.0, 'f', 1).prepend("Y: "));
+    EXPECT_TRUE(status.back().messung1.isEmpty() && status.back().messung2.isEmpty());
     s.e.AblegenBeenden(true);
     ASSERT_EQ(s.e.Elemente.size(), 2u);
     const auto& b = static_cast<const TBauteil&>(*s.e.Elemente[1]);

@@ -153,6 +153,29 @@ TEST(Fang, LaterMagnetLinesWinAndTheOriginIsNeverNegative) {
     EXPECT_EQ(UrsprungPunkt(f, v, {}, {497, 33}), (TPunkt{497, 33}));
 }
 
+TEST(Fang, OriginDraggedFromTheCornerSnapsAndShowsItsMarkerWhileItLasts) {
+    TEditor e;
+    e.SetzeZoom(1);
+    int neuGemalt = 0;
+    e.OnNeuMalen = [&](TEditor&, bool seite) {
+        EXPECT_FALSE(seite) << "the page picture stays; only the figures change";
+        ++neuGemalt;
+    };
+    e.UrsprungZugBeginnen();
+    ASSERT_TRUE(e.Rueckmeldung.Ursprung.has_value());
+    EXPECT_TRUE(e.UrsprungZug({203, 398}));
+    EXPECT_EQ(e.Ursprung, (TPunkt{200, 400})) << "snapped to the grid";
+    EXPECT_EQ(*e.Rueckmeldung.Ursprung, e.Ursprung);
+    EXPECT_FALSE(e.UrsprungZug({201, 402})) << "the same grid point: nothing to redraw";
+    EXPECT_TRUE(e.UrsprungZug({-30, 55}));
+    EXPECT_EQ(e.Ursprung, (TPunkt{0, 60})) << "never left of the page";
+    e.UrsprungZugEnde();
+    EXPECT_FALSE(e.Rueckmeldung.Ursprung.has_value());
+    EXPECT_EQ(e.Ursprung, (TPunkt{0, 60}));
+    EXPECT_TRUE(e.UndoListe.empty()) << "like the corner menu, the origin takes no undo step";
+    EXPECT_GE(neuGemalt, 3);
+}
+
 class FangSeite : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -31,6 +31,19 @@ TEST(Knoten, CtrlDragMovesOneSegment) {
     EXPECT_EQ(s.e.UndoListe.size(), 1u);
 }
 
+TEST(Knoten, CtrlDraggedSegmentSnapsOntoAConnectionPoint) {
+    TAuswahlSeite s;
+    TPolyline& l = s.Linie({{100, 100}, {300, 100}, {300, 300}});
+    // Another wire whose end is off the grid, as a pin of a component may be.
+    s.Linie({{600, 113}, {447, 113}});
+    s.t.Klick({200, 100});
+    s.t.Ziehe({300, 200}, {445, 210}, {.Ctrl = true});
+    EXPECT_EQ(l.Punkte[1], (TPunkt{447, 113})) << "the segment's end lands on the wire's end";
+    EXPECT_EQ(l.Punkte[2], (TPunkt{447, 313})) << "the other end moves with it";
+    EXPECT_EQ(l.Punkte[0], (TPunkt{100, 100}));
+    EXPECT_EQ(s.e.UndoListe.size(), 1u);
+}
+
 struct TKnotenFall {
     const char* name;
     bool polygon;

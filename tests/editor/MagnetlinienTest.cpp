@@ -77,6 +77,22 @@ TEST_F(Magnetlinien, DraggedLinesLandOnTheGridAndLeaveWhenDraggedOffThePage) {
     EXPECT_EQ(e.UndoListe.size(), 3u);
 }
 
+TEST_F(Magnetlinien, EscapeLetsGoOfAGrabbedCrossingOfBothKinds) {
+    e.MagnetlinienV.push_back({400});
+    e.MagnetlinienH.push_back({300});
+    // Grabbed where the two cross: both are selected and dragged.
+    d.Druecke({400, 300});
+    d.Bewege({460, 340});
+    ASSERT_TRUE(e.MagnetlinienV[0].Selected || e.MagnetlinienH[0].Selected);
+    EXPECT_TRUE(d.Taste(Qt::Key_Escape));
+    EXPECT_FALSE(e.MagnetlinienV[0].Selected);
+    EXPECT_FALSE(e.MagnetlinienH[0].Selected);
+    d.Lasse({460, 340});
+    EXPECT_EQ(e.MagnetlinienV[0].x, 400.f) << "a cancelled grab moves nothing";
+    EXPECT_EQ(e.MagnetlinienH[0].y, 300.f);
+    EXPECT_TRUE(e.UndoListe.empty());
+}
+
 TEST_F(Magnetlinien, LinesPulledOutOfARulerStayOnlyWhenLetGoOnThePage) {
     e.LinealMagnetZiehen(true, {1234, 50});
     ASSERT_TRUE(e.Rueckmeldung.MagnetV);

@@ -310,5 +310,47 @@ TEST_F(Bibliothek, StandardBibliothekWirdNurInLeereOrdnerGelegt) {
     EXPECT_EQ(StandardBibliothekEinrichten(Pfad("leer"), Pfad("fehlt")), 0);
 }
 
+// The forms go into a program folder that has none, in the program's language where the
+// defaults have forms of that language; a folder with any form of its own is left alone.
+TEST_F(Bibliothek, FormblaetterNurInOrdnerOhneFormblatt) {
+    const QString vorgaben = Pfad("share");
+    QDir().mkpath(vorgaben + "/SPRACHEN/EN");
+    QDir().mkpath(vorgaben + "/SPRACHEN/FR");
+    Schreiben(vorgaben + "/A4.SBK", "de");
+    Schreiben(vorgaben + "/A3.SBK", "de");
+    Schreiben(vorgaben + "/TORVI60.INI", "keine Form");
+    Schreiben(vorgaben + "/SPRACHEN/EN/A4.SBK", "en");
+    // Installed files are read-only; the user's copies must take changes.
+    ASSERT_TRUE(QFile::setPermissions(vorgaben + "/SPRACHEN/EN/A4.SBK", QFile::ReadOwner));
+    struct Fall {
+        const char* name;
+        int sprache;
+        const char* vorhanden; // a form already in the program folder, none when null
+        QStringList erwartet;
+        const char* a4;
+    };
+    const Fall faelle[] = {
+        {"German", 0, nullptr, {"A3.SBK", "A4.SBK"}, "de"},
+        {"English", 1, nullptr, {"A4.SBK"}, "en"},
+        {"French has no forms of its own", 2, nullptr, {"A3.SBK", "A4.SBK"}, "de"},
+        {"a form of the user's", 1, "eigen.sbk", {"eigen.sbk"}, nullptr},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString programm = Pfad(QStringLiteral("programm%1").arg(n++));
+        QDir().mkpath(programm);
+        if (f.vorhanden) Schreiben(programm + "/" + f.vorhanden, "eigen");
+        const int kopiert = FormblaetterEinrichten(programm, vorgaben, f.sprache);
+        EXPECT_EQ(kopiert, f.vorhanden ? 0 : f.erwartet.size());
+        EXPECT_EQ(QDir(programm).entryList(QDir::Files, QDir::Name), f.erwartet);
+        if (!f.a4) continue;
+        EXPECT_EQ(Lesen(programm + "/A4.SBK"), f.a4);
+        EXPECT_TRUE(QFileInfo(programm + "/A4.SBK").permission(QFile::WriteOwner));
+    }
+    EXPECT_EQ(FormblaetterEinrichten({}, vorgaben, 0), 0);
+    EXPECT_EQ(FormblaetterEinrichten(Pfad("programm9"), {}, 0), 0);
+}
+
 } // namespace
 } // namespace torvi

@@ -147,6 +147,60 @@ TEST_F(ProgrammOrdnerTest, SeedingCopiesOnlyWhatIsMissing) {
     EXPECT_EQ(OrdnerErgaenzen(Pfad("keine/vorgaben"), ziel), 0);
 }
 
+// The worded defaults (library pages, forms) exist once per language. A first start in the
+// fallback folders copies them in the language the program is about to start in: the user's
+// "SPRACHE.INI" when there is one, else the installed one; German, and any language without
+// defaults of its own, takes those at the top. The language folders are never copied.
+TEST_F(ProgrammOrdnerTest, FallbackFoldersAreSeededInTheStartLanguage) {
+    const QString vorgaben = Pfad("share/torvi");
+    Datei(vorgaben + "/USERTEXT.DAT", "texte");
+    Datei(vorgaben + "/A4.SBK", "form de");
+    Datei(vorgaben + "/BIBO/WIDERST.LIB", "lib de");
+    Datei(vorgaben + "/BIBO/KONDENS.LIB", "kond de");
+    Datei(vorgaben + "/SPRACHEN/EN/A4.SBK", "form en");
+    Datei(vorgaben + "/SPRACHEN/EN/BIBO/WIDERST.LIB", "lib en");
+    Datei(vorgaben + "/SPRACHEN/FR/A4.SBK", "form fr");
+    Datei(vorgaben + "/SPRACHEN/FR/BIBO/WIDERST.LIB", "lib fr");
+    struct Fall {
+        const char* name;
+        const char* benutzer;  // the user's SPRACHE.INI, none when null
+        const char* vorgabe;   // the installed one, none when null
+        const char* endung;    // of the texts expected
+        const char* kondensat; // the German-only page: the language's library lacks it
+    };
+    const Fall faelle[] = {
+        {"no language file", nullptr, nullptr, "de", "kond de"},
+        {"English by the user", "1", nullptr, "en", "<fehlt>"},
+        {"French by the user", "2", "1", "fr", "<fehlt>"},
+        {"French installed", nullptr, "2", "fr", "<fehlt>"},
+        {"a language without defaults", "5", nullptr, "de", "kond de"},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(vorgaben + "/SPRACHE.INI");
+        if (f.vorgabe)
+            Datei(vorgaben + "/SPRACHE.INI", QByteArray("[Sprache]\r\nSprache=") + f.vorgabe);
+        const QString konfig = Pfad(QStringLiteral("konfig%1").arg(n));
+        const QString daten = Pfad(QStringLiteral("daten%1").arg(n++));
+        if (f.benutzer)
+            Datei(konfig + "/SPRACHE.INI", QByteArray("[Sprache]\r\nSprache=") + f.benutzer);
+        const TOrdnerWahl wahl = WaehleOrdner(Pfad("fehlt"), konfig, daten, vorgaben);
+        ASSERT_EQ(wahl.programm, konfig + "/");
+        const QByteArray endung(f.endung);
+        EXPECT_EQ(Inhalt(konfig + "/A4.SBK"), "form " + endung);
+        EXPECT_EQ(Inhalt(daten + "/BIBO/WIDERST.LIB"), "lib " + endung);
+        // A language's library is whole: no German page joins it.
+        EXPECT_EQ(Inhalt(daten + "/BIBO/KONDENS.LIB"), f.kondensat);
+        EXPECT_EQ(Inhalt(konfig + "/USERTEXT.DAT"), "texte");
+        EXPECT_FALSE(QFileInfo::exists(konfig + "/SPRACHEN"));
+        EXPECT_FALSE(QFileInfo::exists(daten + "/SPRACHEN"));
+    }
+    EXPECT_EQ(VorgabeEintrag(vorgaben, "BIBO", 2), vorgaben + "/SPRACHEN/FR/BIBO");
+    EXPECT_EQ(VorgabeEintrag(vorgaben, "USERTEXT.DAT", 2), vorgaben + "/USERTEXT.DAT");
+    EXPECT_EQ(VorgabeEintrag(vorgaben, "BIBO", 0), vorgaben + "/BIBO");
+}
+
 TEST_F(ProgrammOrdnerTest, LanguageFileIsReadAndNeverWritten) {
     SetzeProgrammOrdner(tmp.path());
     EXPECT_EQ(LeseSprache(), 0); // missing file

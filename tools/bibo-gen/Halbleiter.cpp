@@ -134,8 +134,8 @@ std::vector<TSeite> HalbleiterSeiten() {
         s.Kasten(3, -6, 13, 6);
         s.Flaeche({{6.5f, -1.5f}, {6.5f, 1.5f}, {9, 0}}, false).Linie({{9, -1.5f}, {9, 1.5f}});
         s.Linie({{5, 0}, {11, 0}});
-        s.Pin(0, -3, 3, -3, "~")
-            .Pin(0, 3, 3, 3, "~")
+        s.Pin(0, -3, 3, -3, "~1")
+            .Pin(0, 3, 3, 3, "~2")
             .Pin(16, -3, 13, -3, "+")
             .Pin(16, 3, 13, 3, "-");
         d.symbole.push_back(s);

@@ -5,10 +5,12 @@ namespace torvi::bibo {
 
 namespace {
 
-// Two pins on the x axis at 0 and `laenge`, leads to `a` from each end.
-S Zweipol(const char* bez, const char* wert, const char* text, float laenge, float a) {
+// Two pins on the x axis at 0 and `laenge`, leads to `a` from each end, marked 1 and 2 (or
+// as given: + and - where polarised).
+S Zweipol(const char* bez, const char* wert, const char* text, float laenge, float a,
+          const char* links = "1", const char* rechts = "2") {
     S s(bez, wert, text);
-    s.Pin(0, 0, a, 0).Pin(laenge, 0, laenge - a, 0);
+    s.Pin(0, 0, a, 0, links).Pin(laenge, 0, laenge - a, 0, rechts);
     return s;
 }
 
@@ -36,7 +38,7 @@ S Kondensator(const char* wert, const char* text) {
 }
 
 S Elko(const char* wert, const char* text) {
-    return Zweipol("C", wert, text, 10, 4.5f)
+    return Zweipol("C", wert, text, 10, 4.5f, "+", "-")
         .Linie({{4.5f, -3}, {4.5f, 3}})
         .Kasten(5.5f, -3, 6.3f, 3, true)
         .Text("+", 3, -2.5f, 2);
@@ -126,7 +128,8 @@ std::vector<TSeite> PassivSeiten() {
         S s("RN", "8x10k", "Widerstandsnetzwerk 4-fach");
         for (int i = 0; i < 4; ++i) {
             const float x = 5.0f * i;
-            s.Pin(x, 0, x, 3).Kasten(x - 1, 3, x + 1, 9).Linie({{x, 9}, {x, 11}});
+            static const char* const kNamen[] = {"1", "2", "3", "4"};
+            s.Pin(x, 0, x, 3, kNamen[i]).Kasten(x - 1, 3, x + 1, 9).Linie({{x, 9}, {x, 11}});
         }
         s.Linie({{0, 11}, {15, 11}}).Pin(20, 11, 15, 11, "C");
         r.symbole.push_back(s);
@@ -152,12 +155,17 @@ std::vector<TSeite> PassivSeiten() {
                             .Kasten(3.7f, -3, 4.5f, 3, true)
                             .Kasten(5.5f, -3, 6.3f, 3, true));
     {
+        // The conductor runs through between the plates; the case is the third terminal.
         S s("C", "1n", "Durchfuehrungskondensator");
-        s.Pin(0, 0, 10, 0).Linie({{3, -2}, {7, -2}}).Linie({{3, 2}, {7, 2}});
-        s.Pin(5, 5, 5, 2);
+        s.Pin(0, 0, 3, 0, "1").Pin(10, 0, 7, 0, "2").Linie({{3, 0}, {7, 0}});
+        s.Linie({{3, -2}, {7, -2}}).Linie({{3, 2}, {7, 2}});
+        s.Pin(5, 5, 5, 2, "3");
         c.symbole.push_back(s);
     }
-    c.symbole.push_back(Kondensator("1F", "Doppelschichtkondensator").Text("+", 3, -2.5f, 2));
+    c.symbole.push_back(Zweipol("C", "1F", "Doppelschichtkondensator", 10, 4.5f, "+", "-")
+                            .Linie({{4.5f, -3}, {4.5f, 3}})
+                            .Linie({{5.5f, -3}, {5.5f, 3}})
+                            .Text("+", 3, -2.5f, 2));
     seiten.push_back(std::move(c));
 
     TSeite l{"SPULEN.LIB", "Spulen und Transformatoren", {}};
@@ -183,8 +191,10 @@ std::vector<TSeite> PassivSeiten() {
     l.symbole.push_back(Trafo("230V/12V", "Transformator mit Kern", true, false));
     l.symbole.push_back(Trafo("2x12V", "Transformator Mittelanzapfung", true, true));
     {
+        // The primary conductor passes through the core: K in, L out; k and l the secondary.
         S s("T", "100:1", "Stromwandler");
-        s.Pin(0, 0, 12, 0).Kreis(6, 0, 2.5f).Pin(4, 6, 4, 2, "k").Pin(8, 6, 8, 2, "l");
+        s.Pin(0, 0, 3.5f, 0, "K").Pin(12, 0, 8.5f, 0, "L").Linie({{3.5f, 0}, {8.5f, 0}});
+        s.Kreis(6, 0, 2.5f).Pin(4, 6, 4, 2, "k").Pin(8, 6, 8, 2, "l");
         l.symbole.push_back(s);
     }
     {

@@ -6,28 +6,37 @@ namespace torvi::bibo {
 
 namespace {
 
-// A make contact upright: pin 1 at the bottom (0, 10), pin 2 on top (0, 0); the blade from
-// (0, 7) to the left of the fixed contact at y = 3.
-S Schliesser(const char* bez, const char* wert, const char* text) {
+// A make contact upright: pin `unten` (1) at the bottom (0, 10), pin `oben` (2) on top (0, 0);
+// the blade from (0, 7) to the left of the fixed contact at y = 3.
+S Schliesser(const char* bez, const char* wert, const char* text, const char* unten = "1",
+             const char* oben = "2") {
     S s(bez, wert, text);
-    s.Pin(0, 10, 0, 7, "1").Pin(0, 0, 0, 3, "2");
+    s.Pin(0, 10, 0, 7, unten).Pin(0, 0, 0, 3, oben);
     s.Linie({{0, 7}, {-2.5f, 2.5f}});
     return s;
 }
 
-S Oeffner(const char* bez, const char* wert, const char* text) {
+S Oeffner(const char* bez, const char* wert, const char* text, const char* unten = "1",
+          const char* oben = "2") {
     S s(bez, wert, text);
-    s.Pin(0, 10, 0, 7, "1").Pin(0, 0, 0, 3, "2");
+    s.Pin(0, 10, 0, 7, unten).Pin(0, 0, 0, 3, oben);
     s.Linie({{0, 3}, {1.5f, 3}}).Linie({{0, 7}, {1.5f, 2.5f}});
     return s;
 }
 
-S Wechsler(const char* bez, const char* wert, const char* text) {
+// A change-over contact: the common pin at the bottom, the make contact on the left, the
+// break contact on the right.
+S Wechsler(const char* bez, const char* wert, const char* text, const char* mitte = "1",
+           const char* schliesser = "4", const char* oeffner = "2") {
     S s(bez, wert, text);
-    s.Pin(0, 10, 0, 7, "1").Pin(-2, 0, -2, 3, "4").Pin(2, 0, 2, 3, "2");
+    s.Pin(0, 10, 0, 7, mitte).Pin(-2, 0, -2, 3, schliesser).Pin(2, 0, 2, 3, oeffner);
     s.Linie({{2, 3}, {1, 3}}).Linie({{0, 7}, {-2, 3}});
     return s;
 }
+
+// Three poles side by side, 5 mm apart: terminals 1, 3, 5 on top and 2, 4, 6 below.
+const char* const kPoleOben[] = {"1", "3", "5"};
+const char* const kPoleUnten[] = {"2", "4", "6"};
 
 // A push-button actuator left of a contact blade.
 S& Taster(S& s) {
@@ -62,15 +71,33 @@ S Rund(const char* bez, const char* wert, const char* text, const char* zeichen,
     return s;
 }
 
-S Quelle(const char* wert, const char* text) {
+S Quelle(const char* wert, const char* text, const char* oben = "+", const char* unten = "-") {
     S s("G", wert, text);
-    return s.Pin(0, -7, 0, -4, "+").Pin(0, 7, 0, 4, "-").Kreis(0, 0, 4);
+    return s.Pin(0, -7, 0, -4, oben).Pin(0, 7, 0, 4, unten).Kreis(0, 0, 4);
 }
 
-// An installation outlet circle base: lead from (0, 0) up to the symbol.
-S Installation(const char* bez, const char* text) {
+// An installation symbol of a single-line plan: the lead from (0, 6) up to the symbol at
+// (0, 3), marked as the terminal it stands for.
+S Installation(const char* bez, const char* text, const char* name = "L") {
     S s(bez, "", text);
-    return s.Pin(0, 6, 0, 3);
+    return s.Pin(0, 6, 0, 3, name);
+}
+
+// A socket: the half circle open to the top, L and N leads from its ends, PE from its bottom.
+S Steckdose(const char* text, bool schutzkontakt) {
+    S s("X", "", text);
+    s.Pin(-3, 6, -3, 0, "L").Pin(3, 6, 3, 0, "N");
+    if (schutzkontakt) s.Pin(0, 6, 0, 3, "PE");
+    return s.Bogen(0, 0, 3, 180, 360).Linie({{-3, 0}, {3, 0}});
+}
+
+// An installation switch: the supply L from below, the switched wire 1 from the left (and a
+// second one, 2, from the right), the circle at (0, 2).
+S Schalter(const char* text, bool zweiter) {
+    S s("S", "", text);
+    s.Pin(0, 6, 0, 3, "L").Pin(-3, 2, -1, 2, "1");
+    if (zweiter) s.Pin(3, 2, 1, 2, "2");
+    return s.Kreis(0, 2, 1);
 }
 
 } // namespace
@@ -155,15 +182,15 @@ std::vector<TSeite> SonstigeSeiten() {
         s.Linie({{-2, 7}, {0, 5}, {2, 7}});
         k.symbole.push_back(s);
     }
-    k.symbole.push_back(
-        Schliesser("K", "", "Relaiskontakt Schliesser").Als("K", "", "Relaiskontakt Schliesser"));
-    k.symbole.push_back(Oeffner("K", "", "Relaiskontakt Öffner"));
-    k.symbole.push_back(Wechsler("K", "", "Relaiskontakt Wechsler"));
+    k.symbole.push_back(Schliesser("K", "", "Relaiskontakt Schliesser", "14", "13"));
+    k.symbole.push_back(Oeffner("K", "", "Relaiskontakt Öffner", "22", "21"));
+    k.symbole.push_back(Wechsler("K", "", "Relaiskontakt Wechsler", "11", "14", "12"));
     {
         S s("Q", "", "Schütz Hauptkontakte 3-polig");
         for (int i = 0; i < 3; ++i) {
             const float x = 5.0f * float(i);
-            s.Pin(x, 10, x, 7).Pin(x, 0, x, 3).Linie({{x, 7}, {x - 2.5f, 2.5f}});
+            s.Pin(x, 10, x, 7, kPoleUnten[i]).Pin(x, 0, x, 3, kPoleOben[i]);
+            s.Linie({{x, 7}, {x - 2.5f, 2.5f}});
             s.Bogen(x, 3, 0.8f, 180, 0);
         }
         s.Linie({{-1.2f, 5}, {0, 5}}).Linie({{1, 5}, {3, 5}}).Linie({{6, 5}, {8, 5}});
@@ -173,8 +200,8 @@ std::vector<TSeite> SonstigeSeiten() {
         S s("F", "", "Motorschutz thermisch");
         for (int i = 0; i < 3; ++i) {
             const float x = 5.0f * float(i);
-            s.Pin(x, 0, x, 3)
-                .Pin(x, 12, x, 9)
+            s.Pin(x, 0, x, 3, kPoleOben[i])
+                .Pin(x, 12, x, 9, kPoleUnten[i])
                 .Linie({{x, 3}, {x, 5}, {x + 1.5f, 5}, {x + 1.5f, 7}, {x, 7}, {x, 9}});
         }
         k.symbole.push_back(s);
@@ -253,8 +280,9 @@ std::vector<TSeite> SonstigeSeiten() {
         S s = Quelle("12V", "Gleichspannungsquelle");
         g.symbole.push_back(s.Linie({{0, -4}, {0, 4}}).Text("+", 2, -5, 2));
     }
-    g.symbole.push_back(
-        Quelle("230V", "Wechselspannungsquelle").Bogen(-1, 0, 1, 180, 0).Bogen(1, 0, 1, 180, 360));
+    g.symbole.push_back(Quelle("230V", "Wechselspannungsquelle", "1", "2")
+                            .Bogen(-1, 0, 1, 180, 0)
+                            .Bogen(1, 0, 1, 180, 360));
     {
         S s = Quelle("1mA", "Stromquelle");
         g.symbole.push_back(s.Linie({{-4, 0}, {4, 0}}).Pfeil(0, -5.5f, 0, -1));
@@ -286,7 +314,7 @@ std::vector<TSeite> SonstigeSeiten() {
     }
     {
         S s("GND", "", "Masse");
-        s.Pin(0, 0, 0, 3)
+        s.Pin(0, 0, 0, 3, "GND")
             .Linie({{-3, 3}, {3, 3}})
             .Linie({{-2, 4}, {2, 4}})
             .Linie({{-1, 5}, {1, 5}});
@@ -294,18 +322,18 @@ std::vector<TSeite> SonstigeSeiten() {
     }
     {
         S s("GND", "", "Masse Signal");
-        s.Pin(0, 0, 0, 3).Flaeche({{-2.5f, 3}, {2.5f, 3}, {0, 5.5f}}, false);
+        s.Pin(0, 0, 0, 3, "GND").Flaeche({{-2.5f, 3}, {2.5f, 3}, {0, 5.5f}}, false);
         g.symbole.push_back(s);
     }
     {
         S s("GND", "", "Gehäusemasse");
-        s.Pin(0, 0, 0, 3).Linie({{-3, 3}, {3, 3}});
+        s.Pin(0, 0, 0, 3, "GND").Linie({{-3, 3}, {3, 3}});
         for (float x : {-3.f, 0.f, 3.f}) s.Linie({{x, 3}, {x - 1.5f, 5}});
         g.symbole.push_back(s);
     }
     {
         S s("PE", "", "Schutzerde");
-        s.Pin(0, 0, 0, 2)
+        s.Pin(0, 0, 0, 2, "PE")
             .Kreis(0, 4, 3.5f)
             .Linie({{-2.5f, 3}, {2.5f, 3}})
             .Linie({{-1.6f, 4.2f}, {1.6f, 4.2f}})
@@ -315,17 +343,17 @@ std::vector<TSeite> SonstigeSeiten() {
     }
     {
         S s("VCC", "+5V", "Versorgung Balken");
-        s.Pin(0, 4, 0, 0).Linie({{-2.5f, 0}, {2.5f, 0}});
+        s.Pin(0, 4, 0, 0, "+").Linie({{-2.5f, 0}, {2.5f, 0}});
         g.symbole.push_back(s);
     }
     {
         S s("VCC", "+12V", "Versorgung Pfeil");
-        s.Pin(0, 5, 0, 0).Pfeil(0, -1, 0, -1, 2);
+        s.Pin(0, 5, 0, 0, "+").Pfeil(0, -1, 0, -1, 2);
         g.symbole.push_back(s);
     }
     {
         S s("VEE", "-12V", "Versorgung negativ");
-        s.Pin(0, -5, 0, 0).Pfeil(0, 1, 0, 1, 2);
+        s.Pin(0, -5, 0, 0, "-").Pfeil(0, 1, 0, 1, 2);
         g.symbole.push_back(s);
     }
     seiten.push_back(std::move(g));
@@ -339,13 +367,14 @@ std::vector<TSeite> SonstigeSeiten() {
     }
     {
         S s("H", "12V", "Glühlampe");
-        s.Pin(0, -6, 0, -3).Pin(0, 6, 0, 3).Kreis(0, 0, 3).Bogen(0, 0, 1.5f, 180, 0);
+        s.Pin(0, -6, 0, -3, "X1").Pin(0, 6, 0, 3, "X2").Kreis(0, 0, 3).Bogen(0, 0, 1.5f, 180, 0);
         s.Linie({{-1.5f, 0}, {-1.5f, 3}}).Linie({{1.5f, 0}, {1.5f, 3}});
         h.symbole.push_back(s);
     }
     {
         S s("F", "1A", "Sicherung");
-        s.Pin(0, -7, 0, -4).Pin(0, 7, 0, 4).Kasten(-1.5f, -4, 1.5f, 4).Linie({{0, -4}, {0, 4}});
+        s.Pin(0, -7, 0, -4, "1").Pin(0, 7, 0, 4, "2").Kasten(-1.5f, -4, 1.5f, 4);
+        s.Linie({{0, -4}, {0, 4}});
         h.symbole.push_back(s);
     }
     {
@@ -356,8 +385,10 @@ std::vector<TSeite> SonstigeSeiten() {
     }
     h.symbole.push_back(Rund("M", "", "Motor Gleichstrom", "M"));
     {
-        S s = Rund("M", "", "Motor Drehstrom", "M");
-        s.Pin(-4, -7, -2.5f, -3.1f, "U").Pin(4, -7, 2.5f, -3.1f, "W").Text("3~", 0, 2.2f, 2);
+        // The three phases on top, the protective earth below.
+        S s("M", "", "Motor Drehstrom");
+        s.Pin(0, -7, 0, -4, "V").Pin(-4, -7, -2.5f, -3.1f, "U").Pin(4, -7, 2.5f, -3.1f, "W");
+        s.Pin(0, 7, 0, 4, "PE").Kreis(0, 0, 4).Text("M", 0, -0.8f, 3.5f).Text("3~", 0, 2.2f, 2);
         h.symbole.push_back(s);
     }
     h.symbole.push_back(Rund("G", "", "Generator", "G"));
@@ -394,13 +425,13 @@ std::vector<TSeite> SonstigeSeiten() {
     }
     {
         S s("ANT", "", "Antenne");
-        s.Pin(0, 8, 0, 0).Linie({{-3, -3}, {0, 0}, {3, -3}});
+        s.Pin(0, 8, 0, 0, "1").Linie({{-3, -3}, {0, 0}, {3, -3}});
         h.symbole.push_back(s);
     }
     {
         S s("H", "", "Klingel");
-        s.Pin(-2, 6, -2, 3)
-            .Pin(2, 6, 2, 3)
+        s.Pin(-2, 6, -2, 3, "1")
+            .Pin(2, 6, 2, 3, "2")
             .Bogen(0, 3, 3.5f, 180, 0)
             .Linie({{-3.5f, 3}, {3.5f, 3}});
         h.symbole.push_back(s);
@@ -413,44 +444,23 @@ std::vector<TSeite> SonstigeSeiten() {
     seiten.push_back(std::move(h));
 
     TSeite in{"INSTALL.LIB", "Installation", {}};
-    {
-        S s = Installation("X", "Steckdose");
-        in.symbole.push_back(s.Bogen(0, 0, 3, 180, 360).Linie({{-3, 0}, {3, 0}}));
-    }
-    {
-        S s = Installation("X", "Schutzkontaktsteckdose");
-        in.symbole.push_back(
-            s.Bogen(0, 0, 3, 180, 360).Linie({{-3, 0}, {3, 0}}).Linie({{-3, -1}, {3, -1}}));
-    }
-    {
-        S s = Installation("X", "Steckdose 2-fach");
-        s.Bogen(0, 0, 3, 180, 360).Linie({{-3, 0}, {3, 0}}).Linie({{-1.5f, -1}, {1.5f, -1}});
-        in.symbole.push_back(s.Text("2", 4.5f, 1, 2));
-    }
-    {
-        S s = Installation("S", "Ausschalter");
-        s.Kreis(0, 2, 1).Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}});
-        in.symbole.push_back(s.Als("S", "", "Ausschalter"));
-    }
-    {
-        S s("S", "", "Wechselschalter");
-        s.Pin(0, 6, 0, 3)
-            .Kreis(0, 2, 1)
-            .Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}})
-            .Linie({{-0.7f, 2.7f}, {-3, 6}, {-3.8f, 5.4f}});
-        in.symbole.push_back(s);
-    }
-    {
-        S s = Installation("S", "Serienschalter");
-        s.Kreis(0, 2, 1)
-            .Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}})
-            .Linie({{0.9f, 1.6f}, {2, 0.2f}, {2.8f, 0.8f}});
-        in.symbole.push_back(s);
-    }
-    {
-        S s = Installation("S", "Taster Installation");
-        in.symbole.push_back(s.Kreis(0, 2, 1).Kreis(0, 2, 0.4f, true));
-    }
+    in.symbole.push_back(Steckdose("Steckdose", false));
+    in.symbole.push_back(Steckdose("Schutzkontaktsteckdose", true).Linie({{-3, -1}, {3, -1}}));
+    in.symbole.push_back(Steckdose("Steckdose 2-fach", true)
+                             .Linie({{-1.5f, -1}, {1.5f, -1}})
+                             .Text("2", 4.5f, -1.5f, 2));
+    in.symbole.push_back(
+        Schalter("Ausschalter", false).Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}}));
+    // The change-over switch's second stroke leaves downwards; its travellers are 1 and 2.
+    in.symbole.push_back(Schalter("Wechselschalter", true)
+                             .Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}})
+                             .Linie({{-0.7f, 2.7f}, {-3, 6}, {-3.8f, 5.4f}}));
+    // The second switched wire comes in from below right, clear of the two strokes.
+    in.symbole.push_back(Schalter("Serienschalter", false)
+                             .Pin(3, 4, 0.7f, 2.7f, "2")
+                             .Linie({{0.7f, 1.3f}, {3, -2}, {3.8f, -1.4f}})
+                             .Linie({{0.9f, 1.6f}, {2, 0.2f}, {2.8f, 0.8f}}));
+    in.symbole.push_back(Schalter("Taster Installation", false).Kreis(0, 2, 0.4f, true));
     {
         S s = Installation("E", "Leuchte");
         s.Kreis(0, 0, 3)
@@ -464,12 +474,12 @@ std::vector<TSeite> SonstigeSeiten() {
         in.symbole.push_back(s);
     }
     {
-        S s = Installation("X", "Abzweigdose");
+        S s = Installation("X", "Abzweigdose", "1");
         in.symbole.push_back(s.Kreis(0, 1.5f, 1.5f, true));
     }
     {
         S s("F", "", "Verteilung");
-        s.Pin(0, 6, 0, 3).Kasten(-5, -3, 5, 3).Flaeche({{-5, 3}, {5, -3}, {5, 3}}, true);
+        s.Pin(0, 6, 0, 3, "L").Kasten(-5, -3, 5, 3).Flaeche({{-5, 3}, {5, -3}, {5, 3}}, true);
         in.symbole.push_back(s);
     }
     {
@@ -477,7 +487,9 @@ std::vector<TSeite> SonstigeSeiten() {
         in.symbole.push_back(s.Kreis(0, 0, 3).Kreis(0, 0, 0.6f, true).Bogen(0, 0, 2, 30, 150));
     }
     {
-        S s = Installation("P", "Zähler kWh");
+        // The meter's line comes in at 1 and leaves at 3.
+        S s = Installation("P", "Zähler kWh", "1");
+        s.Pin(0, -6, 0, -3, "3");
         in.symbole.push_back(s.Kasten(-4, -3, 4, 3).Text("kWh", 0, 0, 2.5f));
     }
     seiten.push_back(std::move(in));

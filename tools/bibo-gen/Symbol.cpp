@@ -28,6 +28,25 @@ void Mitte(TText& t, TPunkt ziel) {
     t.MoveBy({ziel.x - (b.x1 + b.x2) / 2, ziel.y - (b.y1 + b.y2) / 2});
 }
 
+// A contact label beside its lead, off the wire: right of an upright lead, above a level one,
+// outside a slanted one; nearer the pin than the body, so that it stays off the symbol.
+void KontaktSetzen(TText& t, TPunkt pin, TPunkt koerper) {
+    constexpr float kAbstand = 3, kAnteil = 0.4f;
+    const TRechteckF b = t.GetBounds();
+    const float breite = b.x2 - b.x1, hoehe = b.y2 - b.y1;
+    const TPunkt mitte{pin.x + (koerper.x - pin.x) * kAnteil,
+                       pin.y + (koerper.y - pin.y) * kAnteil};
+    TPunkt ziel = mitte; // the centre of the label
+    if (pin.x == koerper.x)
+        ziel.x += kAbstand + breite / 2;
+    else if (pin.y == koerper.y)
+        ziel.y -= kAbstand + hoehe / 2;
+    else // off a slanted lead on the side of the pin, away from the body
+        ziel = {mitte.x + (pin.x > koerper.x ? 1 : -1) * (kAbstand + breite / 2),
+                mitte.y + (pin.y > koerper.y ? 1 : -1) * (kAbstand + hoehe / 2)};
+    Mitte(t, ziel);
+}
+
 void Beschriften(TText& t, const QString& text, int32_t hoehe) {
     t.SetTextAndFont(text, t.Schrift, false, hoehe);
     t.PlaceAt({0, 0});
@@ -88,10 +107,9 @@ S& S::Pin(float x, float y, float bx, float by, const char* name) {
     if (x != bx || y != by) teile_.push_back({TArt::Leitung, {{x, y}, {bx, by}}});
     pins_.push_back({x, y});
     if (name) {
-        // The label sits beside the lead, off the wire.
-        const bool waagrecht = y == by;
-        TTeil t{TArt::Kontakt,
-                {{waagrecht ? (x + bx) / 2 : x + 1.2f, waagrecht ? y - 1.2f : (y + by) / 2}}};
+        // The lead is kept with the label: where the label goes depends on the lead's
+        // direction, which turning the symbol changes.
+        TTeil t{TArt::Kontakt, {{x, y}, {bx, by}}};
         t.text = QString::fromUtf8(name);
         teile_.push_back(std::move(t));
     }
@@ -125,10 +143,6 @@ S S::Gedreht() const {
     S s = *this;
     auto drehe = [](P& p) { p = {-p.y, p.x}; };
     for (TTeil& t : s.teile_) {
-        if (t.art == TArt::Text || t.art == TArt::Kontakt) {
-            drehe(t.punkte[0]);
-            continue;
-        }
         for (P& p : t.punkte) drehe(p);
     }
     for (P& p : s.pins_) drehe(p);
@@ -144,10 +158,18 @@ S S::Als(const char* bezeichner, const char* wert, const char* beschreibung) con
     return s;
 }
 
+S S::Uebersetzt(int sprache) const {
+    S s = *this;
+    s.beschreibung_ = Uebersetzen(beschreibung_, sprache);
+    s.wert_ = WertUebersetzen(wert_, sprache);
+    return s;
+}
+
 P S::Groesse() const {
     float x1 = 1e9f, y1 = 1e9f, x2 = -1e9f, y2 = -1e9f;
     for (const TTeil& t : teile_)
         for (const P& p : t.punkte) {
+            if (t.art == TArt::Kontakt) break; // a label, not a stroke
             const float r = t.art == TArt::Kreis ? t.r : 0;
             x1 = std::min(x1, p.x - r);
             y1 = std::min(y1, p.y - r);
@@ -224,7 +246,7 @@ std::unique_ptr<TBauteil> S::Bauen(TPunkt ort) const {
             auto k = std::make_unique<TKontakt>();
             k->KontaktName = t.text;
             Beschriften(*k, t.text, kKontaktHoehe);
-            Mitte(*k, Einheit(t.punkte[0], ort));
+            KontaktSetzen(*k, Einheit(t.punkte[0], ort), Einheit(t.punkte[1], ort));
             b->Symbol->Add(std::move(k));
             break;
         }

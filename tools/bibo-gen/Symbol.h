@@ -6,6 +6,7 @@
 #include "elements/Bauteil.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     // The same with another identifier, value and description.
     S Als(const char* bezeichner, const char* wert, const char* beschreibung) const;
 
+    // The same with description and value in another language (0 German, 1 English,
+    // 2 French).
+    S Uebersetzt(int sprache) const;
+
     // The component with its local origin at `ort` (page units, on the grid).
     std::unique_ptr<TBauteil> Bauen(TPunkt ort) const;
     // Width and height in mm (of the strokes, without texts).
@@ -80,6 +85,16 @@ struct TSeite {
     const char* name;
     std::vector<S> symbole;
 };
+
+// Page names and captions in `sprache`, from their German text. One without a translation
+// stays German and is remembered: the build stops on it, so that no German caption ends up in
+// another language's library.
+QString Uebersetzen(const QString& deutsch, int sprache);
+// The German texts asked for so far that have no translation.
+QStringList FehlendeUebersetzungen();
+// A value in `sprache`: the few values that are words are translated, part numbers and
+// quantities stay as they are.
+QString WertUebersetzen(const QString& wert, int sprache);
 
 std::vector<TSeite> PassivSeiten();
 std::vector<TSeite> HalbleiterSeiten();

@@ -312,8 +312,11 @@ void TStandardWerkzeug::Abbrechen(TEditor& e) {
     TZugZustand& g = *zug_;
     if (g.Art == TZugArt::Keine) return;
     if (g.Label) g.Label->SetSelected(false);
-    if (g.Art == TZugArt::Magnet)
+    // Grabbing selects the lines of both kinds; a cancelled grab lets go of both.
+    if (g.Art == TZugArt::Magnet) {
         for (auto& m : e.MagnetlinienV) m.Selected = false;
+        for (auto& m : e.MagnetlinienH) m.Selected = false;
+    }
     *zug_ = TZugZustand{};
     FigurenLeeren(e);
     e.Auswahl().Einblenden();

@@ -217,7 +217,24 @@ void SegmentZiehen(TEditor& e, TZugZustand& z, const TZeigerEreignis& p) {
     const TPunkt a = punkte[size_t(z.Indizes[0])], b = punkte[size_t(z.Indizes[1])];
     TRechteckF g{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     g = {g.x1 + z.Korrektur.x, g.y1 + z.Korrektur.y, g.x2 + z.Korrektur.x, g.y2 + z.Korrektur.y};
-    d = AuswahlMagnetDelta(e, AuswahlRasterDelta(e, d, p.Shift), g, p.Shift);
+    // The segment's two points are its own connection points, so that a segment can be dragged
+    // onto a pin; the snap works on the whole offset from where the points are now.
+    TPunkt eigenA = a, eigenB = b;
+    TPunkt* const eigene[] = {&eigenA, &eigenB};
+    const TPunktFang fang = [&](TPunkt& q) { return AuswahlAnschlussPunkt(e, q, z.Element); };
+    auto anschluss = [&](TPunkt& dd) {
+        TPunkt gesamt = Plus(dd, z.Korrektur);
+        const bool ok = AnschlussDelta(e.Fang(p.Shift), eigene, fang, gesamt, z.Marken);
+        if (ok) dd = Minus(gesamt, z.Korrektur);
+        return ok;
+    };
+    z.Marken.clear();
+    const bool anschlussFang = AuswahlAnschlussFang(e);
+    if (!anschlussFang || !anschluss(d)) {
+        d = AuswahlMagnetDelta(e, AuswahlRasterDelta(e, d, p.Shift), g, p.Shift);
+        if (anschlussFang) anschluss(d);
+    }
+    e.Rueckmeldung.AnschlussMarken = z.Marken;
     if (d == z.Versatz && !erste) return;
     z.Versatz = d;
     z.Gezeichnet = true;
