@@ -4,8 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target torvi torvi-cli
+# ccache, when there, keeps rebuilds after a branch switch short.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset release "${launcher[@]}" >/dev/null
+# The programs and all they load from the share folder (library, forms, help): the tree is then
+# the program as installed.
+cmake --build --preset release --target torvi_programm
 demo="$PWD/examples/demo.trv"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/src/app/torvi "$demo"

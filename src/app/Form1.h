@@ -31,6 +31,7 @@ class TBibliothek;
 class TBibo;
 class TListenBefehle;
 class TEditorView;
+class TDruckVorschau;
 class TLineal;
 class TVorgabenDlg;
 class TAutoSpeichern;
@@ -96,6 +97,8 @@ public:
     void Info();
     // "&Exportieren...": the active page as BMP, GIF, JPEG or EMF.
     void BildExport();
+    // "&Drucken...": the print preview of the document's pages.
+    void Drucken();
     // The list, renumbering and search commands and their windows.
     TListenBefehle& Listen() { return *listen_; }
 
@@ -275,6 +278,7 @@ private:
     std::unique_ptr<TFensterDialoge> dialoge_;
     std::unique_ptr<TBefehle> befehle_;
     TEditorView* ansicht_ = nullptr;
+    TDruckVorschau* vorschau_ = nullptr;
     TListenBefehle* listen_ = nullptr; // owned by the window
     TLineal* horz_ = nullptr;
     TLineal* vert_ = nullptr;

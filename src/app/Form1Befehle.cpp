@@ -77,6 +77,7 @@ const TBefehl kBefehle[] = {
     {"Info1", [](TForm1& f) { f.Info(); }},
     {"Inhalt1", [](TForm1& f) { f.Hilfe().ZeigeInhalt(); }},
     {"BitmapExport1", [](TForm1& f) { f.BildExport(); }},
+    {"Drucken1", [](TForm1& f) { f.Drucken(); }},
     {"NeueSeiteerstellen1", [](TForm1& f) { f.BiboNeueSeite(); }},
     {"Seiteumbenennen1", [](TForm1& f) { f.BiboSeiteUmbenennen(); }},
     {"Seitelschen1", [](TForm1& f) { f.BiboSeiteLoeschen(); }},

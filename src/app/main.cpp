@@ -7,6 +7,7 @@
 #include "text/Sprache.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QSplashScreen>
 #include <memory>
 
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("torvi"));
     // No display name: the window system would append it to every window title.
+    // The desktop finds the menu entry, and with it the name and icon, by this id (Wayland's
+    // app id); the window takes the installed icon where the theme has it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.torvi.Torvi"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.torvi.Torvi")));
     torvi::SetSprache(torvi::LeseSprache());
     const auto qtTexte = torvi::InstalliereQtTexte(torvi::Sprache());
 

@@ -5,6 +5,7 @@
 // Zoom), unit = pixel / Zoom. The control showing the page is exactly the page in pixels.
 #pragma once
 
+#include "editor/DruckEinstellungen.h"
 #include "editor/Fang.h"
 #include "editor/Magnetlinie.h"
 #include "editor/Rueckmeldung.h"
@@ -124,6 +125,8 @@ public:
     // and the side of its square areas in page units; kept while the document is open.
     uint8_t NumOrdnung = 0;
     int32_t NumRaster = 100;
+    // Placement and scale on the printer's paper, as the print preview left them.
+    TDruckEinstellungen Druck;
 
     // Where the control sits in its parent and the scroll box's client size (the visible
     // part); a client size of 0 means the whole page is visible.

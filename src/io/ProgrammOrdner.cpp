@@ -54,8 +54,14 @@ TOrdnerWahl Waehlen() {
         const QString ordner = MitSchraegstrich(QDir::cleanPath(env));
         return {ordner, ordner};
     }
-    return WaehleOrdner(ExeOrdner(), KonfigurationsOrdner(), BenutzerDatenOrdner(),
-                        VorgabenOrdner());
+    // An installed program keeps the user's files in the user's folders even where it could
+    // write beside itself (run by root, installed into the home folder): settings and library
+    // pages never land among the programs in <prefix>/bin.
+    const QString exe = ExeOrdner();
+    const bool installiert =
+        QFileInfo(exe).fileName() == QLatin1String("bin") && QFileInfo(VorgabenOrdner()).isDir();
+    return WaehleOrdner(installiert ? QString() : exe, KonfigurationsOrdner(),
+                        BenutzerDatenOrdner(), VorgabenOrdner());
 }
 
 const TOrdnerWahl& Gewaehlt() {

@@ -11,8 +11,9 @@ namespace torvi {
 
 // The folder of the files, ending in '/'. Chosen on first use, in this order: the folder given
 // to SetzeProgrammOrdner; the environment variable TORVI_PROGRAMMORDNER; the executable's folder
-// when files can be created in it; the configuration folder "torvi" of the user (created, and
-// given every installed file from <executable folder>/../share/torvi that it lacks).
+// when files can be created in it and it is not an installed program's (a folder "bin" beside
+// ../share/torvi); the configuration folder "torvi" of the user (created, and given every
+// installed file from <executable folder>/../share/torvi that it lacks).
 QString ProgrammOrdner();
 // The folder of the program's folders (the library folders), ending in '/': the program folder
 // in the first three cases above; otherwise the data folder "torvi" of the user (created, and

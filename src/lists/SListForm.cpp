@@ -5,6 +5,7 @@
 #include "dialogs/HilfeKontext.h"
 #include "lists/SListExportDlg.h"
 #include "lists/core/ListenExport.h"
+#include "print/DruckerWahl.h"
 #include "text/DokumentTexte.h"
 #include "text/ListenTexte.h"
 
@@ -20,7 +21,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -239,7 +239,9 @@ bool TSListForm::DruckenPdf(const QString& datei) {
 }
 
 void TSListForm::Drucken() {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // The printer the preview uses, so that a printer chosen there serves the list too.
+    const QPrinter& gemeinsam = GemeinsamerDrucker();
+    if (DruckerIstPdf(gemeinsam)) {
         // Without a printer the list goes to a PDF file.
         if (!Dateiwahl.speichern) return;
         const QString datei = Dateiwahl.speichern(QStringLiteral("PDF (*.pdf)"), "pdf");
@@ -247,6 +249,7 @@ void TSListForm::Drucken() {
         return;
     }
     QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPrinterName(gemeinsam.printerName());
     drucker.setDocName(Tr3(texte::kStuecklisteTitel));
     drucker.setPageMargins(QMarginsF(links_->value(), oben_->value(), 0, 0),
                            QPageLayout::Millimeter);

@@ -14,14 +14,13 @@ rm -rf "$arbeit"
 mkdir -p "$arbeit/programm" "$arbeit/state"
 cp "$vorlage" "$arbeit/plan.trv"
 export TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state"
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TORVI_WARTEN="$(dirname "$0")/Warten.sh"
 vorher=$(sha1sum < "$arbeit/plan.trv")
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-120}" -s "-screen 0 1280x800x24" bash -c '
   plan=$0 arbeit=$1 torvi=$2
-  fenster() { xdotool search --name "$1" 2>/dev/null | head -n 1; }
+  . "$TORVI_WARTEN"
   "$torvi" "$plan" & pid=$!
-  sleep 6
-  w=$(fenster "Torvi 6.0")
+  w=$(bereit $pid "Torvi 6.0 - \\[")
   [ -n "$w" ] || { echo "no main window"; kill -9 $pid; exit 1; }
   # "B&latt", "&Neues Blatt...", then the position dialog takes its default.
   xdotool windowfocus --sync "$w" key alt+l sleep 1 key n sleep 1 key Return
@@ -34,13 +33,14 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-120}" -s "-screen 0 1280x800x24" bash -c '
   kill -9 $pid
   wait $pid 2>/dev/null
   "$torvi" & pid=$!
-  sleep 7
+  # The question comes when the start is over.
+  warte 30 fenster_da Torvi
   xwininfo -root -tree > "$arbeit/vorher.txt"
   grep -q "\"Torvi\"" "$arbeit/vorher.txt" || { echo "no question at the next start"; kill -9 $pid; exit 1; }
   # xdotool matches names without regard to case; the box is the window named exactly "Torvi".
   frage=$(grep "\"Torvi\":" "$arbeit/vorher.txt" | head -n 1 | awk "{print \$1}")
   xdotool windowfocus --sync "$frage" key Return
-  sleep 2
+  warte 10 sh -c "xwininfo -root -tree | grep -qF \"Torvi 6.0 - [\$0]\"" "$plan"
   xwininfo -root -tree > "$arbeit/nachher.txt"
   kill -9 $pid
   exit 0' "$arbeit/plan.trv" "$arbeit" "$torvi" || exit 1

@@ -19,6 +19,7 @@ namespace {
 
 // Commands that open a dialog or window of their own or end the window: not run here.
 const QSet<QString> kNichtAusfuehren = {"Beenden1",
+                                        "Drucken1",
                                         "Info1",
                                         "Inhalt1",
                                         "UserTexte1",

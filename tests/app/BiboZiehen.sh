@@ -12,12 +12,12 @@ done
 rm -rf "$arbeit"
 mkdir -p "$arbeit/programm" "$arbeit/state"
 export TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state"
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TORVI_WARTEN="$(dirname "$0")/Warten.sh"
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   arbeit=$0 torvi=$1
+  . "$TORVI_WARTEN"
   "$torvi" & pid=$!
-  sleep 6
-  w=$(xdotool search --name "Torvi 6.0" | head -n 1)
+  w=$(bereit $pid "Torvi 6.0")
   [ -n "$w" ] || { echo "no main window"; kill -9 $pid; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$w")"
   zu() { xdotool mousemove $((X + $1)) $((Y + $2)); }
@@ -36,7 +36,8 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   ziehe 800 300
   import -window root "$arbeit/zweites.png"
   xdotool windowfocus --sync "$w" key ctrl+s; sleep 2
-  xdotool type --delay 20 "$arbeit/bauteile.trv"; xdotool key Return; sleep 1.5
+  xdotool type --delay 20 "$arbeit/bauteile.trv"; xdotool key Return
+  warte 10 test -s "$arbeit/bauteile.trv"
   kill $pid; wait $pid 2>/dev/null
   exit 0' "$arbeit" "$torvi" || exit 1
 [ -s "$arbeit/bauteile.trv" ] || { echo "nothing was saved"; exit 1; }

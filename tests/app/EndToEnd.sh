@@ -12,11 +12,14 @@ rm -f "$bild"
 titel="${bild%.png}.titel"
 rm -f "$titel"
 # The tests run on the offscreen platform; this one needs the real X server.
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TORVI_WARTEN="$(dirname "$0")/Warten.sh"
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-99}" -s "-screen 0 1280x800x24" bash -c '
+  . "$TORVI_WARTEN"
   "$0" "$1" & pid=$!
-  sleep 6
-  if ! kill -0 $pid 2>/dev/null; then echo "the editor ended early"; exit 1; fi
+  # The start is over when the window is titled with the document.
+  if ! bereit $pid "Torvi 6.0 - \\[" >/dev/null; then
+    echo "no window titled with the document"; kill -9 $pid; exit 1
+  fi
   import -window root "$2"
   if command -v xwininfo >/dev/null; then xwininfo -root -tree > "$3"; fi
   # Quit as a user does, through "&Datei" and "&Beenden" (the unchanged document asks

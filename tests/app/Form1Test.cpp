@@ -284,10 +284,9 @@ private slots:
         QCOMPARE(f->Befehle().Menue(QStringLiteral("Blatt1"))->title(), blatt);
         QCOMPARE(Namen(*f), QStringList{seite});
         QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0"));
-        for (const char* name : {"Neu1", "NeuesBlatt2", "Blattkopieren1", "TB_ZoomFunction"})
+        for (const char* name :
+             {"Neu1", "NeuesBlatt2", "Blattkopieren1", "TB_ZoomFunction", "Drucken1", "TB_Print"})
             QVERIFY2(f->Befehle().Aktion(QString::fromLatin1(name))->isEnabled(), name);
-        // Commands of parts not built yet are there, but disabled.
-        QVERIFY(!f->Befehle().Aktion(QStringLiteral("Drucken1"))->isEnabled());
         PruefeTabs(*f);
         QCOMPARE(f->findChild<QToolButton*>(QStringLiteral("SB_BiboSpaltenPlus"))->toolTip(), tipp);
         f->BlattLoeschenBefehl();
@@ -430,8 +429,8 @@ private slots:
             "Info1", "Inhalt1", "NeuesBlatt2", "Blattlschen2", "Blatteinrichten2", "Blattkopieren1",
             "N110mm1", "N02mm1", "N05mm1", "N1mm1", "N2mm1", "N25mm1", "N5mm1", "N10mm1",
             "ZoomBlatt1", "Obenlinks1", "Untenlinks1", "Obenrechts1", "Untenrechts1", "Textgltten1",
-            // export waits for the page's first element
-            "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
+            // export waits for the page's first element; printing shows empty pages too
+            "Drucken1", "Stcklisteerstellen1", "Kontaktlisteerstellen1", "Linklisteerstellen1",
             "Bauteilenumerieren1", "Bauteilesuchen1", "AutoSpeichern1", "Vorgaben1",
             "NeueSeiteerstellen1", "LinienVoreinstellung1", "FlchenVoreinstellung1",
             "Beschriftung1", "Obenausrichten1", "Untenausrichten1", "Linksausrichten1",

@@ -12,9 +12,10 @@ rm -rf "$arbeit"
 mkdir -p "$arbeit/programm" "$arbeit/state"
 printf '[Sprache]\r\nSprache=1\r\n' > "$arbeit/programm/SPRACHE.INI"
 export TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state"
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TORVI_WARTEN="$(dirname "$0")/Warten.sh"
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
   arbeit=$0 torvi=$1
+  . "$TORVI_WARTEN"
   "$torvi" & pid=$!
   # The first visible window whose title matches, within five seconds.
   fenster() {
@@ -26,8 +27,7 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-160}" -s "-screen 0 1280x800x24" bash -c '
     return 1
   }
   ende() { echo "$1"; import -window root "$arbeit/fehler.png"; kill -9 $pid; exit 1; }
-  sleep 4
-  w=$(fenster "^Torvi 6.0") || ende "no main window"
+  w=$(bereit $pid "^Torvi 6.0") || ende "no main window"
   xdotool windowfocus --sync "$w" key F1
   h=$(fenster "^Torvi Help$") || ende "F1 opened no window titled \"Torvi Help\""
   sleep 0.5

@@ -13,12 +13,12 @@ done
 rm -rf "$arbeit"
 mkdir -p "$arbeit/programm" "$arbeit/state"
 export TORVI_PROGRAMMORDNER="$arbeit/programm" XDG_STATE_HOME="$arbeit/state"
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TORVI_WARTEN="$(dirname "$0")/Warten.sh"
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-140}" -s "-screen 0 1280x800x24" bash -c '
   arbeit=$0 torvi=$1
+  . "$TORVI_WARTEN"
   "$torvi" & pid=$!
-  sleep 6
-  w=$(xdotool search --name "Torvi 6.0" | head -n 1)
+  w=$(bereit $pid "Torvi 6.0")
   [ -n "$w" ] || { echo "no main window"; kill -9 $pid; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$w")"
   # Points relative to the window: the mode bar runs down at x 213 (rectangle 93, line
@@ -35,7 +35,8 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-140}" -s "-screen 0 1280x800x24" bash -c '
   import -window root "$arbeit/linie.png"
   xdotool click 1; sleep 0.3; xdotool click 3; sleep 0.3; xdotool click 3; sleep 0.3
   xdotool windowfocus --sync "$w" key ctrl+s; sleep 2
-  xdotool type --delay 20 "$arbeit/zeichnung.trv"; xdotool key Return; sleep 1.5
+  xdotool type --delay 20 "$arbeit/zeichnung.trv"; xdotool key Return
+  warte 10 test -s "$arbeit/zeichnung.trv"
   import -window root "$arbeit/gespeichert.png"
   kill $pid; wait $pid 2>/dev/null
   exit 0' "$arbeit" "$torvi" || exit 1

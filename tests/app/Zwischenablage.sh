@@ -13,19 +13,17 @@ fi
 rm -rf "$arbeit"
 mkdir -p "$arbeit/a/programm" "$arbeit/a/state" "$arbeit/b/programm" "$arbeit/b/state"
 cp "$vorlage" "$arbeit/plan.trv"
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb TORVI_WARTEN="$(dirname "$0")/Warten.sh"
 xvfb-run -a -n "${TORVI_XVFB_NUMMER:-140}" -s "-screen 0 1280x800x24" bash -c '
   plan=$0 arbeit=$1 torvi=$2
-  fenster() { xdotool search --all --onlyvisible --pid "$1" --name "Torvi 6.0" 2>/dev/null | head -n 1; }
+  . "$TORVI_WARTEN"
   TORVI_PROGRAMMORDNER="$arbeit/a/programm" XDG_STATE_HOME="$arbeit/a/state" "$torvi" "$plan" & a=$!
-  sleep 6
-  wa=$(fenster $a)
+  wa=$(bereit $a "Torvi 6.0 - \\[")
   [ -n "$wa" ] || { echo "no window of the first editor"; kill -9 $a; exit 1; }
   xdotool windowfocus --sync "$wa" key ctrl+a sleep 0.5 key ctrl+c
   sleep 1
   TORVI_PROGRAMMORDNER="$arbeit/b/programm" XDG_STATE_HOME="$arbeit/b/state" "$torvi" & b=$!
-  sleep 6
-  wb=$(fenster $b)
+  wb=$(bereit $b "Torvi 6.0")
   [ -n "$wb" ] || { echo "no window of the second editor"; kill -9 $a $b; exit 1; }
   xwininfo -root -tree > "$arbeit/vorher.txt"
   # Paste, let the elements follow the pointer over the page and place them.
@@ -34,7 +32,8 @@ xvfb-run -a -n "${TORVI_XVFB_NUMMER:-140}" -s "-screen 0 1280x800x24" bash -c '
     sleep 0.5 click 1
   sleep 1
   xdotool windowfocus --sync "$wb" key alt+d sleep 1 key b
-  sleep 2
+  # The question whether to save, if it comes, comes at once.
+  warte 3 fenster_da Torvi
   xwininfo -root -tree > "$arbeit/nachher.txt"
   kill -9 $a $b 2>/dev/null
   wait 2>/dev/null

@@ -1,8 +1,9 @@
 // torvi-cli on files of older versions, written byte by byte into a temporary folder: info
 // shows the model they read to, resave writes them at the current version without changing
-// that model, render draws their pages.
+// that model, render draws their pages as the reference pictures show them.
 #include "CliAufruf.h"
 #include "support/AlteDateien.h"
+#include "support/Golden.h"
 
 #include <QFile>
 #include <QImage>
@@ -85,11 +86,7 @@ TEST(CliAlteDateien, InfoResaveAndRenderWorkOnEveryOldKind) {
         ASSERT_FALSE(png.isNull());
         EXPECT_EQ(png.width(), std::lround(f.breiteMM * 720 / 254.0));
         EXPECT_EQ(png.height(), std::lround(f.hoeheMM * 720 / 254.0));
-        bool gezeichnet = false;
-        for (int y = 0; y < png.height() && !gezeichnet; ++y)
-            for (int x = 0; x < png.width() && !gezeichnet; ++x)
-                gezeichnet = png.pixel(x, y) != qRgb(255, 255, 255);
-        EXPECT_TRUE(gezeichnet) << "nothing drawn";
+        EXPECT_TRUE(WieReferenz(png, QStringLiteral("alt-") + QString(f.datei).replace('.', '-')));
     }
 }
 

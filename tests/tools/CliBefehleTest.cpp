@@ -1,9 +1,11 @@
 // torvi-cli's file commands on what a user may hand them: render's defaults (the active page,
-// 150 dpi, white without grid), and hostile inputs that must end with exit code 2 (or 1 for a
-// wrong argument), a message naming the file, and neither a crash nor a hang nor a huge picture.
+// 150 dpi, white without grid) and the demo sheet, both against reference pictures, and
+// hostile inputs that must end with exit code 2 (or 1 for a wrong argument), a message naming
+// the file, and neither a crash nor a hang nor a huge picture.
 #include "../io/DateiFixture.h"
 #include "CliAufruf.h"
 #include "support/AlleArten.h"
+#include "support/Golden.h"
 
 #include <QFile>
 #include <QImage>
@@ -66,7 +68,15 @@ TEST_F(CliBefehle, RenderDrawsTheActivePageAt150DpiOnWhiteWithoutGrid) {
     ASSERT_EQ(e.code, 0) << e.fehler.constData();
     const QImage seite1(erstes);
     EXPECT_EQ(seite1.width(), std::lround(2970 * 150 / 254.0));
-    EXPECT_FALSE(GanzWeiss(seite1));
+    EXPECT_TRUE(WieReferenz(seite1, QStringLiteral("cli-render-150dpi")));
+}
+
+TEST_F(CliBefehle, DemoDrawsTheDemoSheet) {
+    const QString bild = Pfad("demo.png");
+    const TAufruf a = Cli({"demo", "-o", bild, "--dpi", "40"});
+    ASSERT_EQ(a.code, 0) << a.fehler.constData();
+    EXPECT_EQ(a.aus.trimmed(), bild.toLocal8Bit());
+    EXPECT_TRUE(WieReferenz(QImage(bild), QStringLiteral("cli-demo-40dpi")));
 }
 
 TEST_F(CliBefehle, InfoSummarisesPagesKindsAndComponents) {

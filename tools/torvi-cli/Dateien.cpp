@@ -273,7 +273,9 @@ int Render(const TDateiOptionen& o) {
                 .arg(d.Seiten.size()));
         return kUsage;
     }
-    const QImage bild = SeiteRendern(*d.Seiten[size_t(index)], o.dpi, o.glatt);
+    TEditor& seite = *d.Seiten[size_t(index)];
+    const QImage bild =
+        o.groesse > 0 ? SeiteVorschau(seite, o.groesse) : SeiteRendern(seite, o.dpi, o.glatt);
     if (bild.isNull()) {
         const TEditor& s = *d.Seiten[size_t(index)];
         Err(QStringLiteral("%1: page %2 would be %3 x %4 pixels at %5 dpi, more than the %6 "

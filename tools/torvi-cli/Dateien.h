@@ -16,6 +16,7 @@ struct TDateiOptionen {
     int page = 0; // from 1; 0 for the active page
     bool json = false;
     bool glatt = false; // --smooth
+    int groesse = 0;    // --size: the longer side in pixels instead of a resolution
     QStringList positional;
 };
 

@@ -28,4 +28,16 @@ QImage SeiteRendern(TEditor& seite, double dpi, bool glatt) {
     return bild;
 }
 
+QImage SeiteVorschau(TEditor& seite, int groesse) {
+    // A damaged page may claim no size at all: it still gets a picture, of its background.
+    const double laengere = 10.0 * std::max({seite.BreiteMM, seite.HoeheMM, 1}); // in 0.1 mm
+    QImage bild = SeiteRendern(seite, groesse * 254.0 / laengere, true);
+    if (bild.isNull()) return bild;
+    // The page's pixel sizes are rounded on their own, so the longer side may miss by one.
+    const QSize ziel = bild.size().scaled(groesse, groesse, Qt::KeepAspectRatio);
+    if (bild.size() != ziel)
+        bild = bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return bild;
+}
+
 } // namespace torvi::cli

@@ -16,4 +16,11 @@ constexpr qint64 kMaxBildpunkte = qint64(1) << 28;
 // one at that resolution. `glatt` smooths lines and texts, for pictures meant for screens.
 QImage SeiteRendern(TEditor& seite, double dpi, bool glatt = false);
 
+// Longest side "--size" accepts: a file manager asks for 128 to 1024 pixels.
+constexpr int kMaxVorschau = 8192;
+
+// The page smoothed so that its longer side is `groesse` pixels and the shorter one keeps the
+// page's proportion: what a file manager shows as the file's thumbnail.
+QImage SeiteVorschau(TEditor& seite, int groesse);
+
 } // namespace torvi::cli

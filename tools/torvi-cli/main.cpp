@@ -35,8 +35,15 @@ struct TOptions : TDateiOptionen {
     QString error;
 };
 
+// "--size" chooses the resolution itself: both together would contradict each other.
+void PruefeGroesse(TOptions& o, bool dpiGegeben) {
+    if (o.error.isEmpty() && o.groesse > 0 && dpiGegeben)
+        o.error = QStringLiteral("--size and --dpi exclude each other");
+}
+
 TOptions ParseOptions(const QStringList& args) {
     TOptions o;
+    bool dpiGegeben = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         auto value = [&]() -> QString {
@@ -51,11 +58,18 @@ TOptions ParseOptions(const QStringList& args) {
         } else if (a == "--dpi") {
             bool ok = false;
             o.dpi = value().toDouble(&ok);
+            dpiGegeben = true;
             // Written so that NaN, which every comparison lets through, fails too.
             if (o.error.isEmpty() && !(ok && o.dpi >= 10 && o.dpi <= 2400))
                 o.error = QStringLiteral("--dpi must be a number from 10 to 2400 (and the picture "
                                          "at most %1 pixels)")
                               .arg(kMaxBildpunkte);
+        } else if (a == "--size") {
+            bool ok = false;
+            o.groesse = value().toInt(&ok);
+            if (o.error.isEmpty() && (!ok || o.groesse < 1 || o.groesse > kMaxVorschau))
+                o.error = QStringLiteral("--size must be a number of pixels from 1 to %1")
+                              .arg(kMaxVorschau);
         } else if (a == "--page") {
             bool ok = false;
             o.page = value().toInt(&ok);
@@ -71,6 +85,7 @@ TOptions ParseOptions(const QStringList& args) {
             o.positional << a;
         }
     }
+    PruefeGroesse(o, dpiGegeben);
     return o;
 }
 
@@ -110,7 +125,8 @@ int RunFileCommand(const QStringList& args, const char* usage, int files, bool n
 
 constexpr const char* kInfoUsage = "info FILE [--json]";
 constexpr const char* kResaveUsage = "resave IN OUT";
-constexpr const char* kRenderUsage = "render IN [--page N] [--dpi D] [--smooth] -o OUT.png";
+constexpr const char* kRenderUsage =
+    "render IN [--page N] [--dpi D | --size N] [--smooth] -o OUT.png";
 
 const std::vector<TCommand>& Commands();
 
@@ -122,12 +138,14 @@ int RunHelp(const QStringList&) {
                 "  --dpi D    resolution from 10 to 2400 dots per inch (default 150); a picture\n"
                 "             may have at most %lld pixels (A0 at 300 dpi fits)\n"
                 "  --page N   page number from 1 (default: the active page)\n"
+                "  --size N   render: the longer side N pixels (1 to %d), smoothed, for\n"
+                "             thumbnails; instead of --dpi\n"
                 "  --all      export: every page into one PDF\n"
                 "  --mono     export: a black-and-white BMP\n"
                 "  --smooth   export and render: anti-aliased lines and texts, for screens\n"
                 "\nexit status: 0 done, 1 usage error, 2 a file cannot be read, is damaged or\n"
                 "cannot be written\n",
-                static_cast<long long>(kMaxBildpunkte));
+                static_cast<long long>(kMaxBildpunkte), kMaxVorschau);
     return kExitOk;
 }
 
@@ -181,6 +199,9 @@ int main(int argc, char** argv) {
     int code = kExitUsage;
     if (name == "--help" || name == "-h") {
         code = RunHelp({});
+    } else if (name == "--version") {
+        std::printf("torvi-cli %s\n", TORVI_VERSION);
+        code = kExitOk;
     } else if (const auto c = std::find_if(Commands().begin(), Commands().end(),
                                            [&](const TCommand& c) { return name == c.name; });
                c != Commands().end()) {
