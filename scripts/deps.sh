@@ -8,7 +8,8 @@
 # torvi-cli's man page from its --help; ccache for rebuilds; the desktop's tools that check and
 # register the installed menu entry, file types and metainfo; dpkg-dev and file, with which
 # CPack computes the package's dependencies; CUPS with the cups-pdf queue and poppler's pdftoppm
-# and pdfinfo, through which the printing tests print and measure what was printed).
+# and pdfinfo, through which the printing tests print and measure what was printed; clang and
+# its runtime libraries for the libFuzzer targets of scripts/fuzz.sh).
 set -euo pipefail
 # qt6-translations-l10n gives Qt's own buttons and file dialogs in German and French.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
@@ -17,7 +18,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
           libgl-dev xvfb xauth imagemagick x11-utils xdotool python3
           python3-markdown help2man
           ccache desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-          dpkg-dev file cups printer-driver-cups-pdf poppler-utils)
+          dpkg-dev file cups printer-driver-cups-pdf poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,33 @@
 // Windows bitmap files: header checks, row decoding for each depth, and the writer.
 #include "codec/Bmp.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace torvi {
+
+namespace {
+
+int HoechsterIndex(const QImage& bild) {
+    int hoechster = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const uint8_t* zeile = bild.constScanLine(y);
+        hoechster = std::max<int>(hoechster, *std::max_element(zeile, zeile + bild.width()));
+    }
+    return hoechster;
+}
+
+} // namespace
+
+void PaletteAuffuellen(QImage& bild) {
+    if (bild.format() != QImage::Format_Indexed8 || bild.isNull()) return;
+    QList<QRgb> tabelle = bild.colorTable();
+    const int noetig = HoechsterIndex(bild) + 1;
+    if (tabelle.size() >= noetig) return;
+    while (tabelle.size() < noetig) tabelle.append(qRgb(0, 0, 0));
+    bild.setColorTable(tabelle);
+}
 
 QString CheckPictureSize(int64_t width, int64_t height) {
     if (width < 0 || height < 0)
@@ -256,10 +279,14 @@ namespace {
 // whether it could. `gesamt` gets the file size before the first piece.
 template <typename Ausgabe>
 bool BmpAusgeben(const TRasterBild& bild, Ausgabe&& ausgabe, qsizetype& gesamt) {
-    const QImage& img = bild.image;
+    // A palette that covers every index: without one (a picture from the clipboard) the file
+    // would claim a full palette it does not hold, and no reader would take it back.
+    QImage img = bild.image;
+    PaletteAuffuellen(img);
     int bits = bild.bitsPerPixel;
     const bool indexed = img.format() == QImage::Format_Indexed8 && bits <= 8;
     if (!indexed && bits != 32) bits = 24;
+    if (indexed && (bits != 1 && bits != 4 && bits != 8)) bits = 8;
     if (indexed && img.colorCount() > (1 << bits)) bits = 8;
     const QImage rgb =
         indexed || img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);

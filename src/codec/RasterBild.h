@@ -20,6 +20,11 @@ struct TRasterBild {
     int32_t pixelsPerMeterY = 0;
 };
 
+// An indexed picture's colour table made to cover every index its pixels use: entries beyond
+// a short (or missing) table are black, as a screen shows them and as the bitmap reader reads
+// them back. Other pictures are left as they are.
+void PaletteAuffuellen(QImage& bild);
+
 // Empty when w x h pixels are acceptable, else the reason for refusing them.
 QString CheckPictureSize(int64_t width, int64_t height);
 

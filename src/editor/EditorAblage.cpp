@@ -66,6 +66,32 @@ TPunkt Mitte(const TRechteckF& r) {
     return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
 }
 
+// Elements pasted from far off any page (a block from another program, a damaged one) would
+// have their centre beyond the pixels a pointer can reach: they arrive centred on the page
+// instead, and follow the pointer from there.
+void NaheHolen(TElementList& neu, const TEditor& e) {
+    auto grenzen = [&neu] {
+        std::optional<TRechteckF> g;
+        for (const TElementPtr& el : neu) g = g ? UniteRects(*g, el->GetBounds()) : el->GetBounds();
+        return g;
+    };
+    const std::optional<TRechteckF> g = grenzen();
+    if (!g) return;
+    const double grenze = double(1 << 29) / std::max(1.0, double(e.Zoom()));
+    auto nah = [grenze](float a, float b) {
+        return std::isfinite(a) && std::isfinite(b) && std::fabs(double(a) + b) / 2 < grenze;
+    };
+    if (nah(g->x1, g->x2) && nah(g->y1, g->y2)) return;
+    // First by a corner's own coordinates, which moves the points near it exactly onto the
+    // origin (their float differences are exact), then to the middle of the page.
+    auto endlich = [](float v) { return std::isfinite(v) ? v : 0.f; };
+    for (TElementPtr& el : neu) el->MoveBy({-endlich(g->x1), -endlich(g->y1)});
+    const TRechteckF h = grenzen().value_or(TRechteckF{});
+    const TPunkt d{endlich(5.f * float(e.BreiteMM) - (h.x1 + h.x2) / 2),
+                   endlich(5.f * float(e.HoeheMM) - (h.y1 + h.y2) / 2)};
+    for (TElementPtr& el : neu) el->MoveBy(d);
+}
+
 } // namespace
 
 void TEditor::Aufnehmen(TElementList neu) {
@@ -117,6 +143,7 @@ bool TEditor::Einfuegen() {
     if (neu.empty()) return false;
     TUndoVerlauf::TSicherung vorher = Verlauf.Sichern();
     UndoMerken();
+    NaheHolen(neu, *this);
     Aufnehmen(std::move(neu));
     if (OnGeaendert) OnGeaendert(*this);
     const TPunkt c = Mitte(Auswahlgrenzen().value_or(TRechteckF{}));

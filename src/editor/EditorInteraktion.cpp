@@ -3,8 +3,26 @@
 #include "editor/Auswahl.h"
 #include "editor/Editor.h"
 #include "editor/werkzeuge/Werkzeuge.h"
+#include "stream/ByteReader.h"
 
 namespace torvi {
+
+namespace {
+
+// Gestures copy elements through their records. Should a record not read back (the writers
+// are made so that none fails), the gesture ends where it is instead of taking the editor
+// down with it.
+template <typename Geste> void Geschuetzt(TEditor& e, Geste geste) {
+    try {
+        geste();
+    } catch (const TReadError&) {
+        e.TasteGedrueckt = false;
+        e.Modus().Abbrechen(e);
+        e.NeuMalen(true);
+    }
+}
+
+} // namespace
 
 TWerkzeug TEditor::AktuellesWerkzeug() const {
     return Werkzeug < kWerkzeugAnzahl ? TWerkzeug(Werkzeug) : TWerkzeug::Standard;
@@ -37,27 +55,29 @@ void TEditor::ZeigerDruecken(const TZeigerEreignis& e) {
         DrueckPunkt = e.Seite;
         TasteGedrueckt = true;
     }
-    Modus().Druecken(*this, e);
+    Geschuetzt(*this, [&] { Modus().Druecken(*this, e); });
     if (OnGeaendert) OnGeaendert(*this);
 }
 
 void TEditor::ZeigerBewegen(const TZeigerEreignis& e) {
-    Modus().Bewegen(*this, e);
+    Geschuetzt(*this, [&] { Modus().Bewegen(*this, e); });
     StatusMelden(e);
 }
 
 void TEditor::ZeigerLoslassen(const TZeigerEreignis& e) {
     if (e.Taste == TMausTaste::Links) TasteGedrueckt = false;
-    Modus().Loslassen(*this, e);
+    Geschuetzt(*this, [&] { Modus().Loslassen(*this, e); });
     if (OnGeaendert) OnGeaendert(*this);
 }
 
 void TEditor::ZeigerDoppelklick(const TZeigerEreignis& e) {
-    if (!Modus().Doppelklick(*this, e)) ZeigerDruecken(e);
+    bool behandelt = true;
+    Geschuetzt(*this, [&] { behandelt = Modus().Doppelklick(*this, e); });
+    if (!behandelt) ZeigerDruecken(e);
 }
 
 void TEditor::FokusVerloren() {
-    Modus().FokusVerloren(*this);
+    Geschuetzt(*this, [&] { Modus().FokusVerloren(*this); });
     TasteGedrueckt = false;
     if (OnGeaendert) OnGeaendert(*this);
 }

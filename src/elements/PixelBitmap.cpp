@@ -35,6 +35,11 @@ TRasterBild FromJpeg(QImage image) {
 }
 
 bool ReadFileBytes(const QString& fileName, QByteArray& bytes, QString& error) {
+    // A device or FIFO has no size to check and may never end.
+    if (QFileInfo(fileName).exists() && !QFileInfo(fileName).isFile()) {
+        error = QStringLiteral("%1 is not a regular file").arg(fileName);
+        return false;
+    }
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot open %1: %2").arg(fileName, f.errorString());
@@ -115,6 +120,8 @@ bool TPixelBitmap::PastePicture(const QImage& image) {
     if (image.isNull()) return false;
     const bool indexed = image.format() == QImage::Format_Indexed8;
     Bild = {indexed ? image : image.convertToFormat(QImage::Format_RGB32), indexed ? 8 : 24, 0, 0};
+    // A clipboard's indexed picture may come without (or with too short) a colour table.
+    PaletteAuffuellen(Bild.image);
     IstJpeg = false;
     const float w = float(image.width()), h = float(image.height());
     Ecken = {TPunkt{0, 0}, {w, 0}, {w, h}, {0, h}};

@@ -2,8 +2,10 @@
 #include "io/Bibliothek.h"
 
 #include "elements/Bauteil.h"
+#include "elements/SharedState.h"
 #include "elements/Text.h"
 #include "io/Datei.h"
+#include "io/DateiLesen.h"
 #include "io/ProgrammOrdner.h"
 #include "text/Cp1252.h"
 #include "text/DokumentTexte.h"
@@ -24,6 +26,35 @@ constexpr qsizetype kKopfLaenge = kNamenAnfang + 1 + kBiboNameMax;
 
 bool IstBibliotheksDatei(const QFileInfo& f) {
     return f.isFile() && f.suffix().compare(QLatin1String("lib"), Qt::CaseInsensitive) == 0;
+}
+
+template <typename Lesen> bool LiestSich(Lesen lesen) {
+    const TViewTransform vorher = Shared().ViewTransform;
+    bool ok = true;
+    try {
+        lesen();
+    } catch (const TKennungsFehler&) {
+        ok = false;
+    } catch (const TReadError&) {
+        ok = false;
+    }
+    Shared().ViewTransform = vorher;
+    return ok;
+}
+
+// A document or page file renamed to *.LIB has the same magic, and the plainest document's
+// header even reads as a library page with an empty name: such a file is left out. A damaged
+// library page stays in the list, so that loading it says what is wrong.
+bool IstBibliotheksSeite(const QString& pfad) {
+    QByteArray bytes;
+    if (DateiLesenBegrenzt(pfad, bytes) != TLeseFehler::Keiner) return false;
+    TEditor probe;
+    probe.IstBibliothek = true;
+    if (LiestSich([&] { LeseBibliothek(bytes, probe); })) return true;
+    TFesteAntworten still;
+    TDokument dokument, blatt;
+    return !LiestSich([&] { LeseDokument(bytes, dokument, still); }) &&
+           !LiestSich([&] { LeseBlattDatei(bytes, blatt, still); });
 }
 
 } // namespace
@@ -53,7 +84,8 @@ std::vector<TBiboSeite> SeitenListe(const QString& ordner) {
     for (const QFileInfo& f : dateien) {
         if (!IstBibliotheksDatei(f)) continue;
         const QString pfad = f.absoluteFilePath();
-        if (auto name = LeseSeitenName(pfad)) seiten.push_back({*name, pfad});
+        if (auto name = LeseSeitenName(pfad); name && IstBibliotheksSeite(pfad))
+            seiten.push_back({*name, pfad});
     }
     QCollator c;
     c.setCaseSensitivity(Qt::CaseInsensitive);

@@ -1,10 +1,11 @@
 // Writing and reading the schematic file family.
 #include "io/Datei.h"
 
+#include "elements/Durchlauf.h"
 #include "elements/SharedState.h"
+#include "io/DateiLesen.h"
 #include "text/DokumentTexte.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstring>
@@ -319,6 +320,7 @@ int32_t LeseDokument(const QByteArray& bytes, TDokument& frisch, TRueckfragen& r
 int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& rueckfragen) {
     const TDokument::TDurchgang durchgang(d);
     const TSicherung sicherung(d);
+    const size_t vorhanden = d.Seiten.size();
     try {
         TAufzeichnung antworten(rueckfragen);
         bool optionGeaendert = false;
@@ -331,7 +333,13 @@ int32_t LeseBlattDatei(const QByteArray& bytes, TDokument& d, TRueckfragen& ruec
             antworten.Wiederholen();
             version = LeseBlattDateiEinmal(bytes, d, antworten, optionGeaendert);
             // The pages already there showed their identifiers with the option in effect before.
-            d.TexteErneuern();
+            // Only they are resolved again: the pages just read keep the page count of their
+            // file, as they do whenever a page file is read, so that a resave reads the same.
+            for (size_t i = 0; i < vorhanden; ++i) {
+                TEditor* seite = d.Seiten[i].get();
+                FuerAlleElemente(seite->Elemente, TTiefe::Bauteile,
+                                 [&](TElement& e) { d.TextAufloesen(seite, e); });
+            }
         }
         d.AktivesBlatt = int(d.Seiten.size()) - 1;
         d.DokumentGeaendert = true;
@@ -475,12 +483,12 @@ bool DateiSpeichern(const TEditor& bibliothek, const QString& datei, TRueckfrage
 namespace {
 
 bool LeseDateiBytes(const QString& datei, QByteArray& bytes, TRueckfragen& rueckfragen) {
-    QFile f(datei);
-    if (f.open(QIODevice::ReadOnly)) {
-        bytes = f.readAll();
-        if (f.error() == QFileDevice::NoError) return true;
-    }
-    rueckfragen.Meldung(TMeldungsArt::Fehler, Tr3(texte::kDateiNichtGeoeffnet).arg(datei));
+    const TLeseFehler fehler = DateiLesenBegrenzt(datei, bytes);
+    if (fehler == TLeseFehler::Keiner) return true;
+    QString grund = LeseFehlerGrund(fehler);
+    if (!grund.isEmpty()) grund[0] = grund[0].toUpper();
+    rueckfragen.Meldung(TMeldungsArt::Fehler,
+                        Tr3(texte::kDateiNichtGeoeffnet).arg(datei) + u'\n' + grund + u'.');
     return false;
 }
 

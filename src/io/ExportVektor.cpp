@@ -13,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace torvi {
@@ -111,14 +110,14 @@ bool PdfExportieren(TDokument& d, const std::vector<int>& seiten, const QString&
 }
 
 bool SvgExportieren(TEditor& seite, const QString& datei, QString& fehler) {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) {
-        fehler = NichtGeschrieben(datei);
-        return false;
-    }
+    // The generator does not report failed writes: the picture is made in memory and written
+    // like every other export, so that a full disk fails and keeps the old file.
+    QByteArray bytes;
     {
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setOutputDevice(&f);
+        svg.setOutputDevice(&puffer);
         svg.setResolution(kSvgDpi);
         const QSize groesse(10 * seite.BreiteMM, 10 * seite.HoeheMM);
         svg.setSize(groesse);
@@ -126,7 +125,6 @@ bool SvgExportieren(TEditor& seite, const QString& datei, QString& fehler) {
         svg.setTitle(seite.BlattName);
         QPainter painter;
         if (!painter.begin(&svg)) {
-            f.cancelWriting();
             fehler = NichtGeschrieben(datei);
             return false;
         }
@@ -134,7 +132,7 @@ bool SvgExportieren(TEditor& seite, const QString& datei, QString& fehler) {
         SeiteZeichnen(seite, painter, kSvgDpi);
         painter.end();
     }
-    if (!f.commit()) {
+    if (bytes.isEmpty() || !DateiAtomarSchreiben(datei, bytes)) {
         fehler = NichtGeschrieben(datei);
         return false;
     }

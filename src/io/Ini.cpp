@@ -1,9 +1,9 @@
 // Reading, looking up, changing and writing settings files line by line.
 #include "io/Ini.h"
 
+#include "io/DateiLesen.h"
 #include "text/Cp1252.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <limits>
@@ -69,21 +69,29 @@ QString OhneZeilenumbruch(QString wert) {
     return wert;
 }
 
+// The value as it goes into the line: reading trims blanks and takes off a pair of equal
+// quotes, so a value that would lose either is put in quotes to read back exactly.
+QString Gespeichert(const QString& wert) {
+    const bool umschliessend = wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') &&
+                               wert.back() == wert.front();
+    if (Trimmen(wert) == wert && !umschliessend) return wert;
+    return QLatin1Char('"') + wert + QLatin1Char('"');
+}
+
+// A key that would read back as another key, a section header or a comment is not written.
+// A carriage return inside a key is text: lines end at line feeds only.
+bool SchluesselSchreibbar(const QString& name) {
+    return !name.isEmpty() && !name.contains('=') && !name.contains('\n') &&
+           !name.startsWith('[') && !name.startsWith(';');
+}
+
 } // namespace
 
 bool TIniDatei::Laden(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        AusBytes({});
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        AusBytes({});
-        return false;
-    }
+    QByteArray bytes;
+    const bool ok = DateiLesenBegrenzt(pfad, bytes, kMaxKleineDatei) == TLeseFehler::Keiner;
     AusBytes(bytes);
-    return true;
+    return ok;
 }
 
 bool TIniDatei::Speichern(const QString& pfad) const {
@@ -111,8 +119,9 @@ void TIniDatei::AusBytes(const QByteArray& bytes) {
     ohneSchlussZeilenende_ = !text.endsWith('\n');
     QStringList zeilen = text.split('\n');
     if (!ohneSchlussZeilenende_) zeilen.removeLast();
-    for (QString& roh : zeilen) {
-        if (roh.endsWith('\r')) roh.chop(1);
+    // Each line keeps its carriage return, if it has one: a file of mixed line ends, or one
+    // ending in a lone CR, is written back as it was read.
+    for (const QString& roh : zeilen) {
         const QString getrimmt = Trimmen(roh);
         if (const auto name = Kopfname(getrimmt)) {
             sektionen_.push_back(TSektion{true, *name, {TZeile{roh}}});
@@ -134,13 +143,29 @@ QByteArray TIniDatei::Bytes() const {
     bool erste = true;
     for (const TSektion& s : sektionen_) {
         for (const TZeile& z : s.zeilen) {
-            if (!erste) text += zeilenende_;
+            if (!erste) text += QLatin1Char('\n');
             text += z.roh;
             erste = false;
         }
     }
-    if (!erste && !ohneSchlussZeilenende_) text += zeilenende_;
+    if (!erste && !ohneSchlussZeilenende_) text += QLatin1Char('\n');
     return ToCp1252(text);
+}
+
+QString TIniDatei::NeueZeile(const QString& text) const {
+    return zeilenende_.size() == 2 ? text + QLatin1Char('\r') : text;
+}
+
+void TIniDatei::Aendern() {
+    if (!ohneSchlussZeilenende_) return;
+    // The last line gets its line end before anything changes after it.
+    ohneSchlussZeilenende_ = false;
+    for (auto s = sektionen_.rbegin(); s != sektionen_.rend(); ++s) {
+        if (s->zeilen.empty()) continue;
+        QString& roh = s->zeilen.back().roh;
+        if (!roh.endsWith(QLatin1Char('\r'))) roh = NeueZeile(roh);
+        return;
+    }
 }
 
 const TIniDatei::TSektion* TIniDatei::FindeSektion(const QString& sektion) const {
@@ -180,15 +205,15 @@ bool TIniDatei::LeseBool(const QString& sektion, const QString& schluessel, bool
     return LeseInt(sektion, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
-void TIniDatei::Schreiben(const QString& sektion, const QString& schluessel,
-                          const QString& wert) {
+void TIniDatei::Schreiben(const QString& sektion, const QString& schluessel, const QString& wert) {
     const QString name = Trimmen(schluessel);
-    if (name.isEmpty()) return;
-    const QString roh = OhneZeilenumbruch(wert);
+    if (!SchluesselSchreibbar(name)) return;
+    const QString gespeichert = Gespeichert(OhneZeilenumbruch(wert));
     TSektion* s = FindeSektion(sektion);
     if (!s) {
+        Aendern();
         const QString kopf = QLatin1Char('[') + Trimmen(sektion) + QLatin1Char(']');
-        sektionen_.push_back(TSektion{true, Trimmen(sektion), {TZeile{kopf}}});
+        sektionen_.push_back(TSektion{true, Trimmen(sektion), {TZeile{NeueZeile(kopf)}}});
         s = &sektionen_.back();
     }
     qsizetype nachLetztem = 1;
@@ -196,17 +221,18 @@ void TIniDatei::Schreiben(const QString& sektion, const QString& schluessel,
         TZeile& z = s->zeilen[size_t(i)];
         if (!z.eintrag) continue;
         if (Gleich(z.schluessel, name)) {
-            if (z.wert == Trimmen(roh)) return;
-            z.roh = z.schluessel + QLatin1Char('=') + roh;
-            z.wert = Trimmen(roh);
-            Geaendert();
+            // A line that already reads as the value stays as it is, quotes and blanks included.
+            if (OhneAnfuehrung(z.wert) == OhneAnfuehrung(gespeichert)) return;
+            Aendern();
+            z.roh = NeueZeile(z.schluessel + QLatin1Char('=') + gespeichert);
+            z.wert = gespeichert;
             return;
         }
         nachLetztem = i + 1;
     }
+    Aendern();
     s->zeilen.insert(s->zeilen.begin() + nachLetztem,
-                     TZeile{name + QLatin1Char('=') + roh, name, Trimmen(roh)});
-    Geaendert();
+                     TZeile{NeueZeile(name + QLatin1Char('=') + gespeichert), name, gespeichert});
 }
 
 void TIniDatei::SchreibeInt(const QString& sektion, const QString& schluessel, int wert) {
@@ -246,8 +272,8 @@ void TIniDatei::SektionLoeschen(const QString& sektion) {
         return s.kopf && Gleich(s.name, name);
     });
     if (weg == sektionen_.end()) return;
+    Aendern();
     sektionen_.erase(weg, sektionen_.end());
-    Geaendert();
 }
 
 void TIniDatei::SchluesselLoeschen(const QString& sektion, const QString& schluessel) {
@@ -258,8 +284,8 @@ void TIniDatei::SchluesselLoeschen(const QString& sektion, const QString& schlue
         return z.eintrag && Gleich(z.schluessel, name);
     });
     if (weg == s->zeilen.end()) return;
+    Aendern();
     s->zeilen.erase(weg, s->zeilen.end());
-    Geaendert();
 }
 
 } // namespace torvi

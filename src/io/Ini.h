@@ -8,8 +8,9 @@
 //   anything else; only entries are keys, a line without '=' is not one.
 // - No escapes: backslashes, '#' and "[General]" are plain text. A value enclosed in a pair of
 //   equal quotes (' or ") reads without them.
-// - Lines end in CRLF or LF; a file is written with the ending of its first line (CRLF for a
-//   new one). Every line that was not changed is written back as it was read, in its order.
+// - Lines end in CRLF or LF; lines the object writes get the ending of the first line (CRLF for
+//   a new file). Every line that was not changed is written back as it was read, in its order,
+//   with its own line end.
 // - The text is Windows-1252 both ways; characters outside it are written as '?'.
 #pragma once
 
@@ -39,7 +40,10 @@ public:
     // True for any number other than 0; the default when there is no number.
     bool LeseBool(const QString& sektion, const QString& schluessel, bool vorgabe) const;
 
-    // A line break in a value would end the line in the file: it is written as a space.
+    // A line break in a value would end the line in the file: it is written as a space. A value
+    // with blanks at either end, or enclosed in a pair of equal quotes, is written in quotes, so
+    // that Lesen gives back exactly what was written. A key with '=' or a line feed, or one
+    // starting with '[' or ';', would read as something else and is not written.
     void Schreiben(const QString& sektion, const QString& schluessel, const QString& wert);
     void SchreibeInt(const QString& sektion, const QString& schluessel, int wert);
     // Written as 1 or 0.
@@ -60,7 +64,7 @@ private:
         explicit TZeile(QString r) : roh(std::move(r)) {}
         TZeile(QString r, QString k, QString w)
             : roh(std::move(r)), eintrag(true), schluessel(std::move(k)), wert(std::move(w)) {}
-        QString roh;
+        QString roh; // as read, with the carriage return of a CRLF line
         bool eintrag = false;
         QString schluessel; // trimmed, for entries
         QString wert;       // trimmed, quotes kept
@@ -74,7 +78,10 @@ private:
     const TSektion* FindeSektion(const QString& sektion) const;
     TSektion* FindeSektion(const QString& sektion);
     const TZeile* FindeEintrag(const QString& sektion, const QString& schluessel) const;
-    void Geaendert() { ohneSchlussZeilenende_ = false; }
+    // A line the object writes, with the file's line end (the LF comes between lines).
+    QString NeueZeile(const QString& text) const;
+    // Called before every change: the unterminated last line gets its line end.
+    void Aendern();
 
     std::vector<TSektion> sektionen_;
     QString zeilenende_ = QStringLiteral("\r\n");

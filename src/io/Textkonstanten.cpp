@@ -1,19 +1,23 @@
 // Reading, sorting and writing the text constants.
 #include "io/Textkonstanten.h"
 
+#include "io/DateiLesen.h"
 #include "text/Cp1252.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
 namespace torvi {
 
 QStringList LeseTextkonstanten(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    // A list of phrases; a device or a huge file behind the name reads as none.
+    QByteArray alles;
+    if (DateiLesenBegrenzt(datei, alles, kMaxKleineDatei) != TLeseFehler::Keiner) return {};
+    return TextkonstantenAusBytes(alles);
+}
+
+QStringList TextkonstantenAusBytes(const QByteArray& alles) {
     QStringList texte;
-    const QByteArray alles = f.readAll();
     for (QByteArray zeile : alles.split('\n')) {
         if (zeile.endsWith('\r')) zeile.chop(1);
         texte << FromCp1252(zeile);
@@ -22,6 +26,12 @@ QStringList LeseTextkonstanten(const QString& datei) {
     if (!texte.isEmpty() && texte.back().isEmpty() && alles.endsWith('\n')) texte.removeLast();
     if (alles.isEmpty()) texte.clear();
     return texte;
+}
+
+QByteArray TextkonstantenBytes(const QStringList& texte) {
+    QByteArray bytes;
+    for (const QString& t : texte) bytes += ToCp1252(t) + "\r\n";
+    return bytes;
 }
 
 QStringList SortiereTextkonstanten(const QStringList& texte) {
@@ -37,8 +47,7 @@ QStringList SortiereTextkonstanten(const QStringList& texte) {
 bool SchreibeTextkonstanten(const QString& datei, const QStringList& texte) {
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    QByteArray bytes;
-    for (const QString& t : texte) bytes += ToCp1252(t) + "\r\n";
+    const QByteArray bytes = TextkonstantenBytes(texte);
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         f.commit();

@@ -9,6 +9,9 @@ namespace torvi {
 
 // The lines of the file; a missing file gives an empty list.
 QStringList LeseTextkonstanten(const QString& datei);
+// The same from the file's bytes, and the bytes SchreibeTextkonstanten writes.
+QStringList TextkonstantenAusBytes(const QByteArray& bytes);
+QByteArray TextkonstantenBytes(const QStringList& texte);
 // Drops texts that are blank after trimming (keeping the others untrimmed) and sorts the rest
 // without regard to case.
 QStringList SortiereTextkonstanten(const QStringList& texte);

@@ -13,9 +13,13 @@ namespace torvi {
 QPen ToQPen(const TPen& pen, double deviceWidth) {
     if (pen.style == TPenStyle::Clear) return QPen(Qt::NoPen);
     QPen p(ToQColor(pen.color));
-    // Widths from damaged files may be NaN or beyond any device; a pen wider than a million
-    // pixels already covers every picture.
-    p.setWidthF(std::isfinite(deviceWidth) && deviceWidth > 1 ? std::min(deviceWidth, 1e6) : 0);
+    // Widths from damaged files may be NaN or beyond any device. Qt refuses widths from 32768
+    // pixels on (with a warning at every paint, and draws them one pixel wide); a pen that
+    // wide already covers every picture a screen or an export makes.
+    constexpr double kBreitesterStift = 32767;
+    p.setWidthF(std::isfinite(deviceWidth) && deviceWidth > 1
+                    ? std::min(deviceWidth, kBreitesterStift)
+                    : 0);
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                                Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
     p.setStyle(kStyles[static_cast<int>(pen.style)]);

@@ -3,9 +3,11 @@
 #include "AlleArten.h"
 #include "AuswahlSeite.h"
 #include "editor/Zwischenablage.h"
+#include "elements/PixelBitmap.h"
 
 #include <QLocale>
 #include <Qt>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace torvi {
@@ -144,6 +146,72 @@ TEST(Ablage, APastedPictureBecomesAPixelBitmap) {
     EXPECT_EQ(s.e.Elemente[0]->Kind, ElementKind::PixelBitmap);
 }
 
+// An indexed picture of w x h pixels whose indices run from 0 to `hoechster`, with `farben`
+// entries in its colour table.
+QImage Indiziert(int hoechster, int farben) {
+    QImage bild(7, 5, QImage::Format_Indexed8);
+    QList<QRgb> tabelle;
+    for (int i = 0; i < farben; ++i) tabelle.append(qRgb(10 * i, 255 - i, 3 * i));
+    bild.setColorTable(tabelle);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.scanLine(y)[x] = uint8_t((x + 7 * y) * hoechster / 34);
+    return bild;
+}
+
+TEST(Ablage, EveryPastedPictureIsPlacedSavedAndReadBackAsItWas) {
+    QImage grau(6, 4, QImage::Format_Grayscale8);
+    grau.fill(77);
+    QImage mono(9, 3, QImage::Format_Mono);
+    mono.fill(1);
+    QImage argb(5, 5, QImage::Format_ARGB32);
+    argb.fill(qRgba(10, 20, 30, 128));
+    const struct {
+        const char* name;
+        QImage bild;
+    } faelle[] = {{"indexed without a colour table", Indiziert(200, 0)},
+                  {"indices beyond a short table", Indiziert(9, 2)},
+                  {"full table", Indiziert(255, 256)},
+                  {"one index, no table", Indiziert(0, 0)},
+                  {"grey", grau},
+                  {"one bit", mono},
+                  {"with alpha", argb}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TAblageSeite s;
+        s.e.FangEinstellungen->RasterFang = false;
+        s.ablage.Inhalt.Bild = f.bild;
+        ASSERT_TRUE(s.e.Einfuegen());
+        // The gesture copies the element at the first move: it must read back.
+        s.t.Bewege({300, 300});
+        s.t.Bewege({320, 310});
+        s.t.Klick({320, 310});
+        ASSERT_EQ(s.e.Elemente.size(), 1u);
+        const QByteArray einmal = Liste(s.e.Elemente);
+        TElementList zurueck;
+        TByteReader r(einmal);
+        ASSERT_NO_THROW(ReadElementList(r, zurueck));
+        ASSERT_EQ(zurueck.size(), 1u);
+        EXPECT_EQ(Liste(zurueck), einmal);
+        const QImage& gelesen = static_cast<const TPixelBitmap&>(*zurueck[0]).Bild.image;
+        ASSERT_EQ(gelesen.size(), f.bild.size());
+        if (f.bild.format() == QImage::Format_Indexed8) {
+            // Every index as it was; the colours of the table as they were, black beyond it.
+            for (int y = 0; y < gelesen.height(); ++y)
+                for (int x = 0; x < gelesen.width(); ++x) {
+                    const int i = f.bild.pixelIndex(x, y);
+                    EXPECT_EQ(gelesen.pixelIndex(x, y), i);
+                    EXPECT_EQ(gelesen.pixel(x, y),
+                              i < f.bild.colorCount() ? f.bild.color(i) : qRgb(0, 0, 0));
+                }
+        } else {
+            EXPECT_EQ(gelesen.pixel(1, 1) & 0xffffff, f.bild.pixel(1, 1) & 0xffffff);
+        }
+        s.e.Rueckgaengig();
+        EXPECT_TRUE(s.e.Elemente.empty());
+    }
+}
+
 TEST(Ablage, PlacementFollowsThePointerAndALeftClickPlaces) {
     TAblageSeite s;
     s.e.FangEinstellungen->RasterFang = false;
@@ -162,6 +230,38 @@ TEST(Ablage, PlacementFollowsThePointerAndALeftClickPlaces) {
     EXPECT_TRUE(s.e.Auswahl().Rahmen.Sichtbar);
     s.e.Rueckgaengig();
     EXPECT_EQ(s.e.Elemente.size(), 1u);
+}
+
+TEST(Ablage, ElementsFromFarAwayFollowThePointerToo) {
+    // Their centre lies beyond the pixels a pointer reaches: they come onto the page first.
+    struct Fall {
+        float weit;
+        TPunkt ziel;
+    };
+    const Fall faelle[] = {
+        {1e9f, {150, 300}}, {-1e9f, {400, 200}}, {3e9f, {500, 300}}, {-3e9f, {700, 500}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.weit);
+        TAblageSeite s;
+        s.e.FangEinstellungen->RasterFang = false;
+        s.e.FangEinstellungen->AnschlussFang = false;
+        TElementList l;
+        auto linie = std::make_unique<TPolyline>();
+        const float zweiSchritte = std::fabs(f.weit) * 0x1p-22f;
+        linie->Punkte = {{f.weit, f.weit}, {f.weit + zweiSchritte, f.weit}};
+        const float laenge = linie->Punkte[1].x - linie->Punkte[0].x;
+        l.push_back(std::move(linie));
+        s.ablage.Inhalt.Elemente = Liste(l);
+        ASSERT_TRUE(s.e.Einfuegen());
+        s.t.Bewege({10, 10});
+        s.t.Bewege(f.ziel);
+        s.t.Klick(f.ziel);
+        const auto& p = static_cast<const TPolyline&>(*s.e.Elemente[0]).Punkte;
+        EXPECT_NEAR((p[0].x + p[1].x) / 2, f.ziel.x, 1);
+        EXPECT_NEAR(p[0].y, f.ziel.y, 1);
+        EXPECT_FLOAT_EQ(p[1].x - p[0].x, laenge);
+        EXPECT_EQ(s.e.AktuellesWerkzeug(), TWerkzeug::Standard);
+    }
 }
 
 TEST(Ablage, ARightClickDuringPlacementRestoresPageAndHistory) {

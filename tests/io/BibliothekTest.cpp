@@ -120,6 +120,16 @@ TEST_F(Bibliothek, SeitenListeSortiertUndUeberspringtFremdes) {
     Schreiben(Pfad("fremd.LIB"), QByteArray(80, 'x'));   // no Torvi file: left out
     Seite("nicht.trv", QStringLiteral("Anders"));        // another ending
     QDir(dir.path()).mkdir(QStringLiteral("unter.LIB")); // a folder
+    // Documents and page files with the library's ending have the same magic; the plainest
+    // document even has a library page's header with an empty name.
+    for (const char* name : {"dokument.LIB", "blatt.LIB", "zwei.LIB"}) {
+        TDokument d;
+        TEditor& s = d.NeuesBlatt(QStringLiteral("Blatt"));
+        s.Elemente.push_back(Bauteil(s, TBauteilDaten(QStringLiteral("R"), 0, true), {100, 100}));
+        if (name == std::string("zwei.LIB")) d.NeuesBlatt(QStringLiteral("Zwei"));
+        Schreiben(Pfad(name),
+                  name == std::string("blatt.LIB") ? BlattDateiBytes(d) : DokumentBytes(d));
+    }
     const auto liste = SeitenListe(dir.path());
     ASSERT_EQ(liste.size(), 4u);
     const QStringList erwartet = {"a1.lib", "a2.LIB", "b.LIB", "c.LIB"};

@@ -362,6 +362,33 @@ TEST(AlteDateien, OldPageFileWithAnotherOptionRenewsTheIdentifiersOfTheOtherPage
     EXPECT_EQ(bauteil.BezeichnerText->Anzeigetext, "R1");
 }
 
+TEST(AlteDateien, OldPageFileWithAnotherOptionReadsLikeItsResave) {
+    // One page with the page placeholders; its option bytes differ from the document's, so the
+    // file is read twice. The page count shown is the file's, as at every other reading, and a
+    // resave at the current version reads to the same texts.
+    RecordBytes b = alt::Kopf("59");
+    b.i32(0).i32(0);
+    alt::Blatt(b, "Eins", 210, 297, 10, 0.2f).i32(0);
+    alt::Text59(b, 100, 200, "Blatt <PAGENO>/<PAGECOUNT>");
+    b.i32(-1).i32(-1).u8(0).u8(1);
+    const auto lesen = [](const QByteArray& bytes, TDokument& d) {
+        d.PageNoBauteile = true;
+        d.NeuesBlatt("Vorhanden");
+        TSkript skript;
+        LeseBlattDatei(bytes, d, skript);
+    };
+    const auto text = [](const TDokument& d) {
+        return static_cast<const TText&>(*d.Seiten.at(1)->Elemente.at(0)).Anzeigetext;
+    };
+    TDokument erst, wieder;
+    lesen(b, erst);
+    EXPECT_EQ(text(erst), "Blatt 2/1");
+    const QByteArray neu = BlattDateiBytes(erst);
+    lesen(neu, wieder);
+    EXPECT_EQ(text(wieder), text(erst));
+    EXPECT_EQ(BlattDateiBytes(wieder), neu);
+}
+
 TEST(AlteDateien, Version60DocumentHasVariablesAndOriginsAndItsOptionsAfterTheLastPage) {
     TDokument d;
     TSkript skript;

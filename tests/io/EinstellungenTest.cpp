@@ -84,6 +84,37 @@ TEST(Einstellungen, EveryKeyReadsWritesAndReadsAgain) {
     EXPECT_EQ(nochmal.Bytes(), neu.Bytes());
 }
 
+TEST(Einstellungen, FoldersAndNamesComeBackExactlyAfterEveryStart) {
+    TEinstellungen e = EinstellungenLesen(TIniDatei(), "/prog/");
+    e.TRV_Verz = "/daten/Pläne ";
+    e.Export_Verz = " /vorn/";
+    e.Bitmap_Verz = "'/bilder/'";
+    e.MRU.Hinzufuegen("/p/\"x.trv\"");
+    e.MRU.Hinzufuegen("/p/leer am Ende.trv ");
+    e.BiboOrdner = {{" Eigene ", "/b/eigene /"}, {"\"Firma\"", "/b/firma/"}};
+    e.Schrift(TSchriftArt::Text).name = " Courier New";
+    TIniDatei ini;
+    EinstellungenSchreiben(ini, e);
+    // Three starts, each reading what the one before wrote.
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        TIniDatei datei;
+        datei.AusBytes(ini.Bytes());
+        const TEinstellungen g = EinstellungenLesen(datei, "/prog/");
+        EXPECT_EQ(g.TRV_Verz, e.TRV_Verz);
+        EXPECT_EQ(g.Export_Verz, e.Export_Verz);
+        EXPECT_EQ(g.Bitmap_Verz, e.Bitmap_Verz);
+        EXPECT_EQ(g.MRU.Namen(), e.MRU.Namen());
+        ASSERT_EQ(g.BiboOrdner.size(), 2u);
+        EXPECT_EQ(g.BiboOrdner[0].name, " Eigene ");
+        EXPECT_EQ(g.BiboOrdner[0].ordner, "/b/eigene /");
+        EXPECT_EQ(g.BiboOrdner[1].name, "\"Firma\"");
+        EXPECT_EQ(g.Schrift(TSchriftArt::Text).name, " Courier New");
+        EinstellungenSchreiben(datei, g);
+        ini = datei;
+    }
+}
+
 TEST(Einstellungen, MissingOrDamagedValuesTakeTheirDefaults) {
     const TEinstellungen leer = EinstellungenLesen(TIniDatei(), "/prog/");
     EXPECT_TRUE(leer.WindowMax);

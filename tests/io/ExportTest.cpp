@@ -4,6 +4,9 @@
 // behind, and the PDF's outline and links between pages.
 #include "io/Export.h"
 
+#include "editor/Dokument.h"
+#include "io/Datei.h"
+
 #include "io/ExportMetafile.h"
 #include "io/ExportVektor.h"
 #include "support/AlleArten.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
@@ -434,4 +438,45 @@ TEST_F(ExportSeite, PdfOutlineNamesThePagesAndLinksLeadToOtherPages) {
     EXPECT_EQ(ziel.getArrayItem(0).getObjGen(), seiten[1].getObjGen());
     EXPECT_NEAR(ziel.getArrayItem(2).getNumericValue(), b.Elemente[0]->GetBounds().x1 * punkte,
                 0.01);
+}
+
+namespace {
+
+int g_stiftWarnungen = 0;
+QtMessageHandler g_vorherigerHandler = nullptr;
+
+void StiftWarnungenZaehlen(QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+    if (text.contains(QLatin1String("pen width"), Qt::CaseInsensitive)) {
+        ++g_stiftWarnungen;
+        return;
+    }
+    if (g_vorherigerHandler) g_vorherigerHandler(typ, ort, text);
+}
+
+} // namespace
+
+// Pen widths from a file are whatever its bytes say: drawn at any scale, none reaches Qt out of
+// its range (which would print a warning at every paint).
+TEST(StiftBreiten, WidthsFromAFileDrawWithoutQtWarningsAtAnyScale) {
+    TDokument d;
+    TEditor& seite = d.NeuesBlatt("Breiten");
+    TElementList liste;
+    test::AlleArten(liste, 100, 100);
+    test::AufSeite(seite, liste);
+    const int32_t breiten[] = {INT32_MAX, INT32_MIN, -1, 0, 1 << 24, 1 << 30};
+    size_t i = 0;
+    for (auto& e : seite.Elemente) e->PenWidth = breiten[i++ % std::size(breiten)];
+    TDokument gelesen;
+    TFesteAntworten still;
+    LeseDokument(DokumentBytes(d), gelesen, still);
+    g_stiftWarnungen = 0;
+    g_vorherigerHandler = qInstallMessageHandler(&StiftWarnungenZaehlen);
+    for (const double skala : {0.01, 0.5, 4.0, 300.0}) {
+        QImage bild(200, 150, QImage::Format_RGB32);
+        QPainter painter(&bild);
+        TPainterSurface s(painter);
+        DruckZeichnen(*gelesen.Seiten[0], s, {0, 0}, {0, 0}, skala, skala);
+    }
+    qInstallMessageHandler(g_vorherigerHandler);
+    EXPECT_EQ(g_stiftWarnungen, 0);
 }

@@ -204,6 +204,69 @@ TEST(Ini, ValuesAreWrittenAsGivenButOnOneLine) {
     EXPECT_EQ(zurueck.Schluessel("S"), (QStringList{"Pfad", "Zwei", "Text"}));
 }
 
+TEST(Ini, EveryValueReadsBackExactlyAsWritten) {
+    // Blanks at either end and enclosing quotes would be lost on reading: the settings would
+    // change from one start to the next.
+    const QString werte[] = {"/home/a/Bibliothek ",
+                             " vorn",
+                             "\tTab\t",
+                             "\"x.trv\"",
+                             "'y'",
+                             "\"",
+                             "\"\"",
+                             "\" beides \"",
+                             "",
+                             " ",
+                             "\"a'",
+                             "=",
+                             "; kein",
+                             "[S]",
+                             "\"\"\"\"",
+                             "mitten drin"};
+    for (const QString& wert : werte) {
+        SCOPED_TRACE(wert.toStdString());
+        for (const char* datei : {"", "[S]\r\nK=alt\r\nL=1\r\n", "[S]\nK = \"alt\"\nL=1"}) {
+            TIniDatei ini = Aus(datei);
+            ini.Schreiben("S", "K", wert);
+            TIniDatei zurueck = Aus(ini.Bytes());
+            EXPECT_EQ(zurueck.Lesen("S", "K"), wert);
+            EXPECT_EQ(zurueck.Lesen("S", "L", "fehlt"), Aus(datei).Lesen("S", "L", "fehlt"));
+            // Written again, nothing changes any more.
+            const QByteArray einmal = zurueck.Bytes();
+            zurueck.Schreiben("S", "K", wert);
+            EXPECT_EQ(zurueck.Bytes(), einmal);
+        }
+    }
+    // A key that would read as another key, a header or a comment is not written.
+    TIniDatei ini;
+    for (const char* schluessel : {"a=b", "[S]", ";K", "zwei\nZeilen"})
+        ini.Schreiben("S", schluessel, "1");
+    EXPECT_EQ(ini.Bytes(), QByteArray());
+}
+
+TEST(Ini, EveryLineKeepsItsOwnLineEnd) {
+    struct Fall {
+        const char* datei;
+        const char* nachher; // after writing K=2 into [S]
+    };
+    const Fall faelle[] = {
+        {"[S]\r\nA=1\r", "[S]\r\nA=1\r\nK=2\r\n"},             // a lone CR at the end
+        {"[S]\r\nA=1\r\r", "[S]\r\nA=1\r\r\nK=2\r\n"},         // two of them
+        {"[S]\nA=1\r\nB=2\n", "[S]\nA=1\r\nB=2\nK=2\n"},       // one CRLF line in an LF file
+        {"[S]\r\nA=1\nB=2\r\n", "[S]\r\nA=1\nB=2\r\nK=2\r\n"}, // one LF line in a CRLF file
+        {"[S]\r\nA=x\ry\r\n", "[S]\r\nA=x\ry\r\nK=2\r\n"},     // a CR inside a line
+        {"[S]\r\nA=1", "[S]\r\nA=1\r\nK=2\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        TIniDatei ini = Aus(f.datei);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Aus(ini.Bytes()).Bytes(), QByteArray(f.datei));
+        ini.Schreiben("S", "K", "2");
+        EXPECT_EQ(ini.Bytes(), QByteArray(f.nachher));
+        EXPECT_EQ(Aus(ini.Bytes()).Lesen("S", "A"), Aus(f.datei).Lesen("S", "A"));
+    }
+}
+
 TEST(Ini, ErasedSectionsAndKeysAreGoneWithAllTheirDuplicates) {
     // The recent-file list is rewritten by erasing its section and writing the entries anew.
     TIniDatei ini = Aus("[MRU]\r\nMRU0=a\r\nMRU9=j\r\n[General]\r\nK=1\r\nk=2\r\n[mru]\r\nX=1\r\n");

@@ -31,8 +31,8 @@ TEST(Surface, DeviceBoundsFollowThePaintersTransform) {
 
 TEST(Surface, RegionsUniteWithoutCancellingOverlaps) {
     // Two overlapping squares of opposite orientation would cancel under one winding path.
-    TRegion r = TRegion::FromPolygon(QPolygonF({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
-    r.Unite(TRegion::FromPolygon(QPolygonF({{5, 5}, {5, 15}, {15, 15}, {15, 5}})));
+    TRegion r = TRegion::FromPolygon(QPolygonF(QList<QPointF>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    r.Unite(TRegion::FromPolygon(QPolygonF(QList<QPointF>{{5, 5}, {5, 15}, {15, 15}, {15, 5}})));
     EXPECT_TRUE(r.Contains({7, 7}));
     EXPECT_TRUE(r.Contains({2, 2}));
     EXPECT_TRUE(r.Contains({14, 14}));
@@ -72,9 +72,9 @@ TEST(Surface, NotXorDrawnTwiceLeavesTheImageAsItWas) {
         pen.mode = TPenMode::NotXor;
         pen.color = 0x0000FF;
         s.SetPen(pen);
-        s.Polyline(QPolygonF({{0, 20}, {39, 20}}));
+        s.Polyline(QPolygonF(QList<QPointF>{{0, 20}, {39, 20}}));
         EXPECT_NE(image, before);
-        s.Polyline(QPolygonF({{0, 20}, {39, 20}}));
+        s.Polyline(QPolygonF(QList<QPointF>{{0, 20}, {39, 20}}));
     }
     EXPECT_EQ(image, before);
 }
@@ -142,7 +142,7 @@ TEST(Surface, ImagesGoOntoTheirParallelogram) {
     QImage img(4, 4, QImage::Format_RGB32);
     EXPECT_TRUE(s.DrawImageParallelogram(img, {10, 10}, {20, 10}, {10, 30}));
     const auto op = s.OfType(TRecordedOp::Type::Image).at(0);
-    EXPECT_EQ(op.points, QPolygonF({{20, 20}, {40, 20}, {40, 60}, {20, 60}}));
+    EXPECT_EQ(op.points, QPolygonF(QList<QPointF>{{20, 20}, {40, 20}, {40, 60}, {20, 60}}));
     s.canTransformImages = false;
     EXPECT_FALSE(s.DrawImageParallelogram(img, {10, 10}, {20, 10}, {10, 30}));
 }

@@ -2,7 +2,12 @@
 #include "Ausgabe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace torvi::cli {
 
@@ -26,6 +31,23 @@ QString NichtGeschrieben(const QString& datei) {
     const QString grund = SchreibHindernis(datei);
     return grund.isEmpty() ? QStringLiteral("%1: cannot be written").arg(datei)
                            : QStringLiteral("%1: cannot be written: %2").arg(datei, grund);
+}
+
+bool DieselbeDatei(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
+    if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool AusgabeAbschliessen() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int fehler = errno;
+    std::fprintf(stderr, "torvi-cli: standard output: cannot be written%s%s\n", fehler ? ": " : "",
+                 fehler ? std::strerror(fehler) : "");
+    return false;
 }
 
 } // namespace torvi::cli

@@ -16,4 +16,12 @@ QString SchreibHindernis(const QString& datei);
 // "FILE: cannot be written" with the reason when one is known.
 QString NichtGeschrieben(const QString& datei);
 
+// True when both names lead to the same file on disk, through symbolic links or hard links
+// alike: writing the one would replace the other.
+bool DieselbeDatei(const QString& a, const QString& b);
+
+// Flushes standard output; false, after saying why on stderr, when what was printed did not
+// all arrive (a full disk, /dev/full, a closed pipe).
+bool AusgabeAbschliessen();
+
 } // namespace torvi::cli

@@ -9,10 +9,10 @@
 #include "elements/Bauteil.h"
 #include "elements/Gruppe.h"
 #include "io/Datei.h"
+#include "io/DateiLesen.h"
 #include "io/Export.h"
 #include "text/DokumentTexte.h"
 
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,12 +52,8 @@ bool Lesen(const QString& datei, TGelesen& g) {
         return false;
     }
     g.art = *art;
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Err(QStringLiteral("%1: cannot be opened: %2").arg(datei, f.errorString()));
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    if (!EingabeLesen(datei, bytes)) return false;
     TKonsole konsole;
     g.dokument.DokumentName = datei;
     try {
@@ -172,6 +168,13 @@ void InfoText(const TGelesen& g) {
 
 } // namespace
 
+bool EingabeLesen(const QString& datei, QByteArray& bytes) {
+    const TLeseFehler fehler = DateiLesenBegrenzt(datei, bytes);
+    if (fehler == TLeseFehler::Keiner) return true;
+    Err(QStringLiteral("%1: cannot be opened: %2").arg(datei, LeseFehlerGrundEnglisch(fehler)));
+    return false;
+}
+
 int Info(const TDateiOptionen& o) {
     TGelesen g;
     if (!Lesen(o.positional[0], g)) return kFehler;
@@ -223,6 +226,13 @@ int Resave(const TDateiOptionen& o) {
                 .arg(aus));
         return kUsage;
     }
+    // Resaving a file in place brings it to the current version; another kind written over the
+    // input (through a link, say) would lose it.
+    if (DieselbeDatei(o.positional[0], aus) &&
+        DateiArtAusEndung(o.positional[0]) != DateiArtAusEndung(aus)) {
+        Err(QStringLiteral("%1: the output would overwrite the input").arg(aus));
+        return kUsage;
+    }
     TGelesen g;
     if (!Lesen(o.positional[0], g)) return kFehler;
     const QByteArray bytes = BytesAls(g, *ziel, aus);
@@ -246,6 +256,10 @@ int Render(const TDateiOptionen& o) {
     if (!HatEndung(o.output, "png")) {
         Err(QStringLiteral("%1: render writes PNG pictures; the name must end in .png")
                 .arg(o.output));
+        return kUsage;
+    }
+    if (DieselbeDatei(o.positional[0], o.output)) {
+        Err(QStringLiteral("%1: the output would overwrite the input").arg(o.output));
         return kUsage;
     }
     TGelesen g;

@@ -28,4 +28,8 @@ int Render(const TDateiOptionen& o);
 // Reads any file of the schematic family into d; false after saying why on stderr.
 bool DokumentLesen(const QString& datei, TDokument& d);
 
+// The bytes of an input file: only a regular file of at most the size a schematic file may
+// have; false after saying why on stderr.
+bool EingabeLesen(const QString& datei, QByteArray& bytes);
+
 } // namespace torvi::cli

@@ -81,7 +81,8 @@ TExportOptionen Optionen(const QStringList& args) {
             o.formatName = wert();
         } else if (a == "--dpi") {
             o.dpi = wert().toDouble(&ok);
-            if (o.error.isEmpty() && (!ok || o.dpi < 10 || o.dpi > 2400))
+            // Written so that NaN, which every comparison lets through, fails too.
+            if (o.error.isEmpty() && !(ok && o.dpi >= 10 && o.dpi <= 2400))
                 o.error = QStringLiteral("--dpi must be a number from 10 to 2400");
         } else if (a == "--page") {
             o.seite = wert().toInt(&ok);
@@ -137,11 +138,6 @@ const TFormat* FormatPruefen(const TExportOptionen& o, QString& error) {
         return nullptr;
     }
     return f;
-}
-
-bool DieselbeDatei(const QString& a, const QString& b) {
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
 } // namespace

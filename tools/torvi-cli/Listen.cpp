@@ -1,6 +1,8 @@
 // The list and check commands of torvi-cli on the same list code as the editor's windows.
 #include "Listen.h"
 
+#include "Dateien.h"
+
 #include "editor/Dokument.h"
 #include "io/Datei.h"
 #include "lists/core/ListenExport.h"
@@ -9,7 +11,6 @@
 #include "lists/core/Verbindungslisten.h"
 #include "stream/ByteReader.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,18 +126,15 @@ bool Lesen(const QString& datei, TDokument& d) {
                 .arg(datei));
         return false;
     }
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Err(QStringLiteral("%1: cannot be opened: %2").arg(datei, f.errorString()));
-        return false;
-    }
+    QByteArray bytes;
+    if (!EingabeLesen(datei, bytes)) return false;
     TFesteAntworten antworten;
     d.DokumentName = datei;
     try {
         if (*art == TDateiArt::Dokument)
-            LeseDokument(f.readAll(), d, antworten);
+            LeseDokument(bytes, d, antworten);
         else
-            LeseBlattDatei(f.readAll(), d, antworten);
+            LeseBlattDatei(bytes, d, antworten);
     } catch (const TKennungsFehler&) {
         Err(QStringLiteral("%1: not a Torvi file (wrong magic)").arg(datei));
         return false;

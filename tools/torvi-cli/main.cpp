@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -58,7 +59,8 @@ TOptions ParseOptions(const QStringList& args) {
             bool ok = false;
             o.dpi = value().toDouble(&ok);
             dpiGegeben = true;
-            if (o.error.isEmpty() && (!ok || o.dpi < 10 || o.dpi > 2400))
+            // Written so that NaN, which every comparison lets through, fails too.
+            if (o.error.isEmpty() && !(ok && o.dpi >= 10 && o.dpi <= 2400))
                 o.error = QStringLiteral("--dpi must be a number from 10 to 2400 (and the picture "
                                          "at most %1 pixels)")
                               .arg(kMaxBildpunkte);
@@ -194,13 +196,20 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const QString name = args.takeFirst();
-    if (name == "--help" || name == "-h") return RunHelp({});
-    if (name == "--version") {
+    int code = kExitUsage;
+    if (name == "--help" || name == "-h") {
+        code = RunHelp({});
+    } else if (name == "--version") {
         std::printf("torvi-cli %s\n", TORVI_VERSION);
-        return kExitOk;
+        code = kExitOk;
+    } else if (const auto c = std::find_if(Commands().begin(), Commands().end(),
+                                           [&](const TCommand& c) { return name == c.name; });
+               c != Commands().end()) {
+        code = c->run(args);
+    } else {
+        Err(QStringLiteral("unknown command '%1' (see torvi-cli --help)").arg(name));
     }
-    for (const TCommand& c : Commands())
-        if (name == QLatin1String(c.name)) return c.run(args);
-    Err(QStringLiteral("unknown command '%1' (see torvi-cli --help)").arg(name));
-    return kExitUsage;
+    // A list redirected into a file on a full disk must not end as success with nothing in it.
+    if (!AusgabeAbschliessen() && code != kExitUsage) code = kExitFailed;
+    return code;
 }

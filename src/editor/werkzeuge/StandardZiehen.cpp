@@ -22,9 +22,17 @@ TPunkt Minus(TPunkt a, TPunkt b) {
 }
 
 // The offset of the pointer from the press in whole units.
+// In double: the press point of elements far off the page lies at the end of int's range,
+// where the difference would overflow.
 TPunkt Einheiten(const TEditor& e, QPoint pixel, QPoint druck) {
-    return {float(RoundEven((pixel.x() - druck.x()) / double(e.Zoom()))),
-            float(RoundEven((pixel.y() - druck.y()) / double(e.Zoom())))};
+    return {float(RoundEven((double(pixel.x()) - druck.x()) / double(e.Zoom()))),
+            float(RoundEven((double(pixel.y()) - druck.y()) / double(e.Zoom())))};
+}
+
+// The press point moved by `um` page units, held within int as RoundEven holds it.
+QPoint Verschoben(const TEditor& e, QPoint druck, TPunkt um) {
+    return {RoundEven(double(druck.x()) + double(um.x) * e.Zoom()),
+            RoundEven(double(druck.y()) + double(um.y) * e.Zoom())};
 }
 
 // The alignment that puts the reference point of the top-left-most moved element (plus its
@@ -90,7 +98,7 @@ void BewegenStart(TEditor& e, TZugZustand& z) {
             if (el != z.Label) aus.push_back(el);
     e.Auswahl().Ausblenden(aus);
     z.Ausrichtung = Ausrichtung(e, z.Bewegte, z.Shift);
-    z.Druck += QPoint(RoundEven(z.Ausrichtung.x * e.Zoom()), RoundEven(z.Ausrichtung.y * e.Zoom()));
+    z.Druck = Verschoben(e, z.Druck, z.Ausrichtung);
     std::optional<TRechteckF> g;
     for (TElement* el : z.Bewegte) g = g ? UniteRects(*g, el->GetBounds()) : el->GetBounds();
     const TRechteckF r = g.value_or(TRechteckF{});
@@ -149,7 +157,7 @@ void PunktZiehen(TEditor& e, TZugZustand& z, const TZeigerEreignis& p) {
     if (erste) {
         z.Start = AuswahlRasterPunkt(e, punkt, p.Shift);
         z.Korrektur = Minus(z.Start, punkt);
-        z.Druck += QPoint(RoundEven(z.Korrektur.x * e.Zoom()), RoundEven(z.Korrektur.y * e.Zoom()));
+        z.Druck = Verschoben(e, z.Druck, z.Korrektur);
         e.Auswahl().Ausblenden({z.Element});
         z.Kopien.clear();
         z.Kopien.push_back(CopyElement(*z.Element));
@@ -197,7 +205,7 @@ void SegmentZiehen(TEditor& e, TZugZustand& z, const TZeigerEreignis& p) {
     if (erste) {
         const TPunkt a = punkte[size_t(z.Indizes[0])];
         z.Korrektur = Minus(AuswahlRasterPunkt(e, a, p.Shift), a);
-        z.Druck += QPoint(RoundEven(z.Korrektur.x * e.Zoom()), RoundEven(z.Korrektur.y * e.Zoom()));
+        z.Druck = Verschoben(e, z.Druck, z.Korrektur);
         // From the press, so that the way to the first move counts too.
         z.Start = z.DruckSeite;
         e.Auswahl().Ausblenden({z.Element});

@@ -22,6 +22,10 @@ void Zeichen(QByteArray& out, QChar c) {
     } else if (u >= 0x80) {
         // The signed 16-bit code RTF wants, then '?' for readers without Unicode.
         out += "\\u" + QByteArray::number(int(int16_t(u))) + '?';
+    } else {
+        // Other control characters (a text read from a foreign file may hold them) as hex
+        // escapes: written plain, a reader drops line breaks and may trip over the rest.
+        out += "\\'" + QByteArray::number(int(u), 16).rightJustified(2, '0');
     }
 }
 
