@@ -62,7 +62,7 @@ TVieleckDlg::TVieleckDlg(QWidget* parent) : QDialog(parent) {
     sternPolygon_ = Schalter<QRadioButton>(stern, f1, "RB_SternPolygon", texte::kAlsPolygon);
     auto [tabelle, f2] = seite(texte::kSeiteTabelle);
     spalten_ = Zahl(tabelle, f2, "SE_TabSpalten", texte::kSpalten, 1, 50);
-    zeilen_ = Zahl(tabelle, f2, "SE_TabZeilen", texte::kZeilen, 1, 50);
+    zeilen_ = Zahl(tabelle, f2, "SE_TabZeilen", texte::kTabZeilen, 1, 50);
     rahmen_ = Schalter<QCheckBox>(tabelle, f2, "CB_TabRahmen", texte::kTabRahmen);
     text_ = Schalter<QCheckBox>(tabelle, f2, "CB_TabText", texte::kTabText);
     // The text height row: its label, the field and the unit after it, enabled together with

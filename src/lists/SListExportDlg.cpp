@@ -20,7 +20,7 @@ namespace torvi {
 
 TSListExportDlg::TSListExportDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TSListExportDlg");
-    setWindowTitle(Tr3(texte::kExportTitel));
+    setWindowTitle(Tr3(texte::kListeExportTitel));
     auto* trenner = Benannt<QGroupBox>(this, "GroupBox1");
     trenner->setTitle(Tr3(texte::kFeldTrennzeichen));
     semikolon_ = Benannt<QRadioButton>(trenner, "RB_Semikolon");
@@ -33,7 +33,7 @@ TSListExportDlg::TSListExportDlg(QWidget* parent) : QDialog(parent) {
     t->addWidget(tab_);
 
     auto* optionen = Benannt<QGroupBox>(this, "GroupBox2");
-    optionen->setTitle(Tr3(texte::kOptionen));
+    optionen->setTitle(Tr3(texte::kListeOptionen));
     feldnamen_ = Benannt<QCheckBox>(optionen, "CB_Feldnamen");
     feldnamen_->setText(Tr3(texte::kFeldnamen));
     leerzeilen_ = Benannt<QCheckBox>(optionen, "CB_Leerzeilen");
@@ -43,11 +43,11 @@ TSListExportDlg::TSListExportDlg(QWidget* parent) : QDialog(parent) {
     o->addWidget(leerzeilen_);
 
     auto* vorschau = Benannt<QGroupBox>(this, "GroupBox3");
-    vorschau->setTitle(Tr3(texte::kVorschau));
+    vorschau->setTitle(Tr3(texte::kListeVorschau));
     grid_ = Benannt<QTableWidget>(vorschau, "StringGrid1");
     grid_->setColumnCount(3);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAccessibleName(Tr3(texte::kVorschau));
+    grid_->setAccessibleName(Tr3(texte::kListeVorschau));
     grid_->horizontalHeader()->setStretchLastSection(true);
     auto* v = new QVBoxLayout(vorschau); // owned by the group
     v->addWidget(grid_);

@@ -216,7 +216,7 @@ void TSListForm::TextSetzen() {
     doc->setParent(text_); // the view's document from now on, freed with it
     text_->setDocument(doc.release());
     text_->moveCursor(QTextCursor::Start);
-    status_->setText(Tr3(texte::kZeilen) + QString::number(absaetze_.size()));
+    status_->setText(Tr3(texte::kListeZeilen) + QString::number(absaetze_.size()));
     if (export_->isVisible()) export_->VorschauErneuern();
 }
 

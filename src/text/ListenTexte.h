@@ -31,7 +31,7 @@ inline constexpr TText3 kOeffnen{"Ö&ffnen...", "&Open...", "&Ouvrir..."};
 inline constexpr TText3 kSpeichern{"&Speichern...", "&Save...", "&Sauvegarder..."};
 inline constexpr TText3 kExportieren{"Exportieren...", "Export...", "Exporter..."};
 inline constexpr TText3 kListeSchliessen{"&Schliessen", "&Close", "&Fermer"};
-inline constexpr TText3 kZeilen{" Zeilen: ", " Lines: ", " Lignes: "};
+inline constexpr TText3 kListeZeilen{" Zeilen: ", " Lines: ", " Lignes: "};
 // The program's one name for this filter, in every language.
 inline constexpr TText3 kStuecklistenFilter{"Stücklisten (*.rtf)", "Stücklisten (*.rtf)",
                                             "Stücklisten (*.rtf)"};
@@ -53,7 +53,7 @@ inline constexpr TText3 kAuswahlEntfernen{"Auswahl &entfernen", "&Deselect all",
 inline constexpr TText3 kBlaetterAuswaehlen{"Blätter auswählen", "Pages", "Pages"};
 
 // ---- export ----
-inline constexpr TText3 kExportTitel{"Export", "Export", "Exporter"};
+inline constexpr TText3 kListeExportTitel{"Export", "Export", "Exporter"};
 inline constexpr TText3 kSemikolon{"Se&mikolon", "Semicolon", "Point-virgule"};
 inline constexpr TText3 kTabulator{"&Tabulator", "Tabulator", "Tabulateur"};
 inline constexpr TText3 kFeldTrennzeichen{"Feld-Trennzeichen", "Field separator",
@@ -62,8 +62,8 @@ inline constexpr TText3 kFeldnamen{"&Feldnamen als 1. Zeile", "Field names in 1.
                                    "Noms champs en 1. ligne"};
 inline constexpr TText3 kLeerzeilen{"&Leerzeilen einfügen", "Insert empty lines",
                                     "Insérer lignes vides"};
-inline constexpr TText3 kOptionen{"Optionen", "Options", "Options"};
-inline constexpr TText3 kVorschau{"Vorschau", "Preview", "Vue préliminaire"};
+inline constexpr TText3 kListeOptionen{"Optionen", "Options", "Options"};
+inline constexpr TText3 kListeVorschau{"Vorschau", "Preview", "Vue préliminaire"};
 inline constexpr TText3 kSichern{"&Speichern...", "&Save...", "&Sauver..."};
 inline constexpr TText3 kListeAbbrechen{"&Abbrechen", "&Cancel", "&Annuler"};
 inline constexpr TText3 kTextdateienFilter{"Textdateien (*.txt)", "Textfiles (*.txt)",

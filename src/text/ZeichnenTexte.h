@@ -134,7 +134,7 @@ inline constexpr TText3 kAlsPolygon{"Als Polygon", "As polygon", "Comme un polyg
 inline constexpr TText3 kZacken{"Zacken:", "Edges:", "Bords:"};
 inline constexpr TText3 kZackenTiefe{"Zackentiefe:", "Edge depth:", "Profond.bords:"};
 inline constexpr TText3 kSpalten{"Spalten:", "Columns:", "Colonnes:"};
-inline constexpr TText3 kZeilen{"Zeilen:", "Rows:", "Lignes:"};
+inline constexpr TText3 kTabZeilen{"Zeilen:", "Rows:", "Lignes:"};
 inline constexpr TText3 kTabRahmen{"Rahmen", "Frame", "Cadre"};
 inline constexpr TText3 kTabText{"Textfelder hinterlegen", "Text labels", "Etiquette texte"};
 inline constexpr TText3 kTabTextHoehe{"Texthöhe:", "Text height:", "Hauteur texte:"};
