@@ -433,9 +433,12 @@ void TForm1::UrsprungAnzeigen(const TEditor& s) {
 
 bool TForm1::UrsprungKnopfEreignis(QEvent* e) {
     TEditor* s = dok_.Aktiv();
-    if (!s) return false;
+    const auto typ = e->type();
+    if (!s || (typ != QEvent::MouseButtonPress && typ != QEvent::MouseMove &&
+               typ != QEvent::MouseButtonRelease))
+        return false;
     const auto* m = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
+    switch (typ) {
     case QEvent::MouseButtonPress:
         if (m->button() != Qt::LeftButton) return false;
         ursprungZug_ = true;
