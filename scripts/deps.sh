@@ -13,7 +13,7 @@
 set -euo pipefail
 # qt6-translations-l10n gives Qt's own buttons and file dialogs in German and French.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          libjpeg62-turbo-dev libgif-dev libqpdf-dev pkg-config fonts-liberation2 googletest
+          libjpeg62-turbo-dev libgif-dev libqpdf-dev pkg-config fonts-liberation2 fonts-dejavu-core googletest
           libgtest-dev libbenchmark-dev
           libgl-dev xvfb xauth imagemagick x11-utils xdotool python3
           python3-markdown help2man
