@@ -7,14 +7,15 @@ namespace torvi {
 namespace {
 
 TEST(Rtf, WhatWeWriteReadsBack) {
-    const std::vector<TRtfAbsatz> absaetze = {{"Stückliste", true, 0, 0},
-                                              {" ", false, 1000, 800},
-                                              {"R1\t= 10k {a} \\b", false, 1000, 800},
-                                              {"C1,C2\t= 2 x 100n € ☃", false, 1600, 1400},
-                                              {"", false, 0, 0},
-                                              {"T1\t= BC547", false, 1000, 800},
-                                              // Control characters a foreign file brought.
-                                              {QString::fromLatin1("a\0b\rc\nd\x1f", 9), false, 0, 0}};
+    const std::vector<TRtfAbsatz> absaetze = {
+        {"Stückliste", true, 0, 0},
+        {" ", false, 1000, 800},
+        {"R1\t= 10k {a} \\b", false, 1000, 800},
+        {"C1,C2\t= 2 x 100n € ☃", false, 1600, 1400},
+        {"", false, 0, 0},
+        {"T1\t= BC547", false, 1000, 800},
+        // Control characters a foreign file brought.
+        {QString::fromLatin1("a\0b\rc\nd\x1f", 9), false, 0, 0}};
     const QByteArray rtf = RtfSchreiben(absaetze);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     for (char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
