@@ -1,5 +1,5 @@
-// The main window's layout, its connections to the commands and the pages, the status bar,
-// the rulers, the keyboard and closing.
+// The main window's layout, the controllers wired to it and to the pages, the program's own
+// commands, the start, the keyboard and closing.
 #include "app/Form1.h"
 
 #include "app/EditorView.h"
@@ -9,24 +9,34 @@
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
 #include "app/commands/Symbole.h"
+#include "app/steuerung/BearbeitenSteuerung.h"
+#include "app/steuerung/BiboSteuerung.h"
+#include "app/steuerung/DateiSteuerung.h"
+#include "app/steuerung/ListenSteuerung.h"
+#include "app/steuerung/SeitenSteuerung.h"
+#include "app/steuerung/ZeichenSteuerung.h"
 #include "dialogs/HilfeKontext.h"
+#include "dialogs/UserTexteDlg.h"
 #include "elements/SharedState.h"
 #include "help/HilfeFenster.h"
-#include "io/AutoSpeichern.h"
-#include "io/Bibliothek.h"
-#include "io/Wiederherstellung.h"
+#include "help/InfoFenster.h"
+#include "io/ProgrammOrdner.h"
+#include "library/Bibo.h"
 #include "text/DokumentTexte.h"
+#include "text/HauptfensterTexte.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
@@ -42,7 +52,6 @@ namespace {
 
 constexpr TText3 kTitel{"Torvi 6.0", "Torvi 6.0", "Torvi 6.0"};
 constexpr TText3 kFormblattBearbeiten{"Formblatt bearbeiten", "Edit form", "Editer formulaire"};
-constexpr TText3 kRaster{"Raster: ", "Grid:   ", "Grille:   "};
 
 QLabel* Beschriftung(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -80,6 +89,30 @@ QToolButton* Knopf(const char* name, const QString& text, QWidget* parent) {
     return b;
 }
 
+struct TFensterBefehl {
+    const char* name;
+    void (*tun)(TForm1&);
+};
+
+// The program's own commands: the window, its settings and its help.
+const TFensterBefehl kFensterBefehle[] = {
+    {"Beenden1", [](TForm1& f) { f.close(); }},
+    {"Vorgaben1", [](TForm1& f) { f.VorgabenBefehl(); }},
+    {"Info1",
+     [](TForm1& f) {
+         TInfoFenster info(&f);
+         info.exec();
+     }},
+    {"Inhalt1", [](TForm1& f) { f.Hilfe().ZeigeInhalt(); }},
+    {"UserTexte1",
+     [](TForm1& f) {
+         TUserTexteDlg dlg(&f);
+         dlg.SetzeRueckfragen(&f.Dialoge());
+         dlg.SetzeDatei(ProgrammDatei(QStringLiteral("USERTEXT.DAT")));
+         dlg.Bearbeiten();
+     }},
+};
+
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
@@ -98,12 +131,13 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     Shared().TextAntiAliasing = true;
     Aufbauen();
     Verbinden();
-    AutoSpeichernAufbauen();
-    NeuesBlatt(Tr3(texte::kNeuesBlatt));
-    BiboAufbauen();
+    seiten_->NeuesBlatt(Tr3(texte::kNeuesBlatt));
+    bibo_ = std::make_unique<TBiboSteuerung>(
+        Kontext(), TBiboTeile{biboPanel_, biboPanel_->findChild<QComboBox*>(),
+                              biboPanel_->findChild<QScrollArea*>(), splitter_, ansicht_});
     EinstellungenLaden();
     Fenstertitel();
-    WerkzeugKnopf(0);
+    zeichnen_->WerkzeugKnopf(0);
     if (!HatHilfeAnzeige()) {
         hilfeBesitzer_ = true;
         SetzeHilfeAnzeige([this](int kontext) { Hilfe().ZeigeKontext(kontext); });
@@ -111,12 +145,32 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
 }
 
 TForm1::~TForm1() {
-    // A window that goes without a close (tests, a crash of the caller) leaves no copy
-    // behind when there was nothing unsaved; unsaved work keeps its copy for the next start.
-    if (autoSpeichern_ && !IstGeaendert(dok_)) autoSpeichern_->Verwerfen();
     // The view must not paint a page that is already gone.
     ansicht_->SetzeSeite(nullptr);
     if (hilfeBesitzer_) SetzeHilfeAnzeige({});
+}
+
+TSteuerungsKontext TForm1::Kontext() {
+    return {this, dok_, *dialoge_, *befehle_, einst_, *this};
+}
+
+void TForm1::Verbinden() {
+    const TSteuerungsKontext k = Kontext();
+    seiten_ = std::make_unique<TSeitenSteuerung>(k, *tabs_, *ansicht_, *formblattPanel_);
+    bearbeiten_ = std::make_unique<TBearbeitenSteuerung>(k, *ansicht_);
+    for (const TFensterBefehl& b : kFensterBefehle)
+        k.Verbinde(b.name, [this, tun = b.tun] { tun(*this); });
+    QList<QWidget*> sperrbar{menuBar(), tabs_};
+    for (QToolBar* t : findChildren<QToolBar*>()) sperrbar << t;
+    zeichnen_ = std::make_unique<TZeichenSteuerung>(
+        k,
+        TZeichenTeile{ansicht_, statusBar(), lKX_, lKY_, lDX_, lDY_, lRaster_, lZoom_, lBezeichner_,
+                      lWert_, lHint1_, lHint2_, horz_, vert_, hLineal_, nullpunkt_, sperrbar});
+    listen_ = std::make_unique<TListenSteuerung>(k, *ansicht_);
+    dateien_ = std::make_unique<TDateiSteuerung>(k, *ansicht_);
+    for (const char* menue : {"Bearbeiten1", "Blatt1", "Optionen1"})
+        if (QMenu* m = befehle_->Menue(QString::fromLatin1(menue)))
+            connect(m, &QMenu::aboutToShow, this, [this] { BefehleAktualisieren(); });
 }
 
 void TForm1::Aufbauen() {
@@ -182,6 +236,7 @@ QWidget* TForm1::BaueWerkzeugzeile() {
 
 QWidget* TForm1::BaueBibliothek() {
     auto* panel = new QWidget(this);
+    biboPanel_ = panel;
     panel->setObjectName(QStringLiteral("Bibo_panel"));
     panel->setMinimumWidth(40);
     auto* spalte = new QVBoxLayout(panel);
@@ -245,7 +300,6 @@ QWidget* TForm1::BaueZeichenflaeche() {
     nullpunkt->setGeometry(2, 2, 18, 18);
     // A left drag moves the origin over the page; the corners are in the context menu.
     nullpunkt_ = nullpunkt;
-    nullpunkt->installEventFilter(this);
     nullpunkt->setContextMenuPolicy(Qt::CustomContextMenu);
     if (QMenu* m = befehle_->BauePopup(QStringLiteral("Popup_KoordinatenUrsprung"), nullpunkt))
         connect(nullpunkt, &QWidget::customContextMenuRequested, this,
@@ -367,159 +421,113 @@ void TForm1::Fenstertitel() {
     setWindowTitle(titel);
 }
 
-void TForm1::RasterAnzeige() {
-    const TEditor* s = dok_.Aktiv();
-    if (!s) return;
-    lRaster_->setText(Tr3(kRaster) + QLocale().toString(s->Raster / 10.0, 'f', 1) +
-                      QStringLiteral(" mm"));
-}
-
-void TForm1::ZoomAnzeige() {
-    const TEditor* s = dok_.Aktiv();
-    if (!s) return;
-    lZoom_->setText(QStringLiteral("Zoom:   ") + QLocale().toString(s->Zoom() * 3.33, 'f', 2));
-}
-
-void TForm1::LinealeAktualisieren() {
-    // While the page waits for the start picture to end, the rulers show no scale either.
-    const TEditor* s = ansicht_->viewport()->isHidden() ? nullptr : dok_.Aktiv();
-    horz_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosH : 0, s ? s->Ursprung.x : 0);
-    vert_->Setze(s != nullptr, s ? s->Zoom() : 0, s ? s->ScrollPosV : 0, s ? s->Ursprung.y : 0);
-}
-
-void TForm1::AnsichtAktualisieren() {
-    ansicht_->Aktualisieren();
-    LinealeAktualisieren();
-    ZoomAnzeige();
-}
-
-// The pointer left the page: the rulers no longer mark it. (Its texts come with the page's
-// status reports, like everything else the pointer shows.)
-void TForm1::ZeigerWeg() {
-    horz_->SetzeMarke(-1);
-    vert_->SetzeMarke(-1);
-}
-
-void TForm1::StatusTexte(const TStatusInfo& info) {
-    lKX_->setText(info.xText);
-    lKY_->setText(info.yText);
-    lDX_->setText(info.messung1);
-    lDY_->setText(info.messung2);
-    const bool aufSeite = info.position.x() > 0;
-    horz_->SetzeMarke(aufSeite ? info.position.x() + 2 : -1);
-    vert_->SetzeMarke(aufSeite ? info.position.y() + 2 : -1);
-}
-
-void TForm1::UrsprungSetzen(int ecke) {
-    TEditor* s = dok_.Aktiv();
-    if (!s) return;
-    const float b = float(s->BreiteMM * 10), h = float(s->HoeheMM * 10);
-    const TPunkt ecken[] = {{0, 0}, {0, h}, {b, 0}, {b, h}};
-    if (ecke < 1 || ecke > 4) return;
-    s->Ursprung = ecken[ecke - 1];
-    lDX_->clear();
-    lDY_->clear();
-    ansicht_->Neu();
-    LinealeAktualisieren();
-}
-
-void TForm1::UrsprungAnzeigen(const TEditor& s) {
-    const auto mm = [](const char* vorsatz, float einheiten) {
-        return QString::fromLatin1(vorsatz) + QLocale().toString(einheiten / 10.0, 'f', 1);
-    };
-    lDX_->setText(mm("dX: ", s.Ursprung.x));
-    lDY_->setText(mm("dY: ", s.Ursprung.y));
-}
-
-bool TForm1::UrsprungKnopfEreignis(QEvent* e) {
-    TEditor* s = dok_.Aktiv();
-    const auto typ = e->type();
-    if (!s || (typ != QEvent::MouseButtonPress && typ != QEvent::MouseMove &&
-               typ != QEvent::MouseButtonRelease))
-        return false;
-    const auto* m = static_cast<QMouseEvent*>(e);
-    switch (typ) {
-    case QEvent::MouseButtonPress:
-        if (m->button() != Qt::LeftButton) return false;
-        ursprungZug_ = true;
-        ursprungAufSeite_ = false;
-        nullpunkt_->setCursor(Qt::SizeAllCursor);
-        s->UrsprungZugBeginnen();
-        UrsprungAnzeigen(*s);
-        return true;
-    case QEvent::MouseMove: {
-        if (!ursprungZug_) return false;
-        QPoint sicht = ansicht_->viewport()->mapFromGlobal(m->globalPosition().toPoint());
-        ursprungAufSeite_ = ursprungAufSeite_ || ansicht_->viewport()->rect().contains(sicht);
-        if (!ursprungAufSeite_) return true;
-        // Left of or above the visible part counts as the page's edge in that axis.
-        QPoint pixel(sicht.x() + s->ScrollPosH, sicht.y() + s->ScrollPosV);
-        if (sicht.x() < 0) pixel.setX(0);
-        if (sicht.y() < 0) pixel.setY(0);
-        if (s->UrsprungZug(pixel, m->modifiers() & Qt::ShiftModifier)) {
-            UrsprungAnzeigen(*s);
-            LinealeAktualisieren();
-        }
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (!ursprungZug_ || m->button() != Qt::LeftButton) return false;
-        ursprungZug_ = false;
-        nullpunkt_->unsetCursor();
-        s->UrsprungZugEnde();
-        lDX_->clear();
-        lDY_->clear();
-        LinealeAktualisieren();
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!ersteAnzeige_) return;
     ersteAnzeige_ = false;
     ansicht_->viewport()->hide();
-    LinealeAktualisieren();
+    zeichnen_->LinealeAktualisieren();
     splashTimer_->start();
 }
 
+void TForm1::Start(const QString& datei) {
+    splashTimer_->stop();
+    SeiteEinpassen();
+    // The start picture goes first: a message about the file must not open behind it.
+    if (OnStartEnde) OnStartEnde();
+    // Work a crashed session left comes first; the command line's file is opened when none
+    // of it was taken up, so that nothing opens over the recovered work.
+    const bool zurueck = dateien_->KopienAnbieten();
+    if (!zurueck && !datei.isEmpty() && QFileInfo::exists(datei) && dateien_->OeffneDatei(datei))
+        dateien_->MruHinzufuegen(datei);
+    Fenstertitel();
+    // Screens of 256 colours or fewer cannot show the page palette.
+    if (const QScreen* bildschirm = screen(); bildschirm && bildschirm->depth() <= 8)
+        dialoge_->Meldung(TMeldungsArt::Warnung, Tr3(texte::kFarbtiefeWarnung));
+    // After the start picture and any question the keyboard belongs to the window again, so
+    // that Ctrl+S and the tool keys work without a click first.
+    activateWindow();
+    ansicht_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
-    if (!Aenderungsfrage()) {
+    if (!dateien_->Aenderungsfrage()) {
         e->ignore();
         return;
     }
     // The work is saved or given up: its recovery copy goes. A settings file that cannot be
     // written is reported and the program still closes.
-    KopieVerwerfen();
+    dateien_->KopieVerwerfen();
     EinstellungenSichern();
     e->accept();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    TEditor* s = dok_.Aktiv();
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && s && !leertasteWerkzeug_ &&
-        s->AktuellesWerkzeug() != TWerkzeug::Zoom && !s->MehrpunktZeichnen && !s->TasteGedrueckt) {
-        leertasteWerkzeug_ = s->Werkzeug;
-        WerkzeugWaehlen(int(TWerkzeug::Zoom));
-        return;
-    }
-    if (s && (e->modifiers() & Qt::KeypadModifier) &&
-        (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus)) {
-        Zoomen(e->key() == Qt::Key_Plus ? &TEditor::ZoomRein : &TEditor::ZoomRaus);
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
+    if (!zeichnen_->Taste(*e, true)) QMainWindow::keyPressEvent(e);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && leertasteWerkzeug_) {
-        WerkzeugWaehlen(*leertasteWerkzeug_);
-        leertasteWerkzeug_.reset();
-        return;
-    }
-    QMainWindow::keyReleaseEvent(e);
+    if (!zeichnen_->Taste(*e, false)) QMainWindow::keyReleaseEvent(e);
+}
+
+// --- What one controller did, shown by the others ---
+
+void TForm1::BefehleAktualisieren() {
+    seiten_->Aktualisieren();
+    zeichnen_->Aktualisieren();
+    listen_->Aktualisieren();
+    bearbeiten_->Aktualisieren();
+}
+
+void TForm1::AnsichtAktualisieren() {
+    zeichnen_->AnsichtAktualisieren();
+}
+
+void TForm1::RasterAnzeige() {
+    zeichnen_->RasterAnzeige();
+}
+
+void TForm1::WerkzeugWaehlen(int werkzeug) {
+    zeichnen_->WerkzeugWaehlen(werkzeug);
+}
+
+void TForm1::BlattAktivieren(int index) {
+    seiten_->BlattAktivieren(index);
+}
+
+void TForm1::BlattVerbinden(TEditor& seite) {
+    seite.OnGeaendert = [this](TEditor& s) {
+        if (&s == dok_.Aktiv()) BefehleAktualisieren();
+    };
+    zeichnen_->BlattVerbinden(seite);
+    bearbeiten_->BlattVerbinden(seite);
+}
+
+void TForm1::SeitenNeuAufbauen() {
+    seiten_->SeitenNeuAufbauen();
+}
+
+void TForm1::SeiteEinpassen() {
+    ersteAnzeige_ = false;
+    ansicht_->viewport()->show();
+    if (TEditor* s = dok_.Aktiv()) s->ZoomBlatt();
+    AnsichtAktualisieren();
+}
+
+void TForm1::GlaettungGeaendert() {
+    // The library's captions and symbols are texts too.
+    if (bibo_) bibo_->Panel().update();
+}
+
+void TForm1::BefehlBeginnt(const QString& name) {
+    if (OnBefehl) OnBefehl(name);
+}
+
+// --- The program's own commands ---
+
+THilfeFenster& TForm1::Hilfe() {
+    if (!hilfe_) hilfe_ = std::make_unique<THilfeFenster>();
+    return *hilfe_;
 }
 
 } // namespace torvi

@@ -295,6 +295,12 @@ void NeuesDokument(TDokument& d) {
     d.LadeLetzterIndex = -1;
 }
 
+bool Beschaeftigt(const TDokument& d) {
+    const TEditor* s = d.Aktiv();
+    return s && (s->TasteGedrueckt || s->MehrpunktZeichnen ||
+                 s->AktuellesWerkzeug() == TWerkzeug::Einfuegen);
+}
+
 QString AenderungsfrageText(const QString& dokumentName) {
     if (dokumentName.isEmpty()) return Tr3(texte::kAenderungenSpeichern);
     return Tr3(texte::kAenderungenInSpeichern).arg(QFileInfo(dokumentName).fileName());

@@ -147,6 +147,10 @@ bool IstGeaendert(const TDokument& d);
 // What "New" leaves: the single page "Blatt 1" with the standard tool, no name, no user
 // variables, not changed. The page-number options keep their menu state.
 void NeuesDokument(TDokument& d);
+// A gesture or a placement is under way on the active page: a button held, a multi-point
+// drawing, pasted elements being placed. Writing the document now could catch a page half
+// changed.
+bool Beschaeftigt(const TDokument& d);
 // The save-changes question; a named document is named by its file name without folder.
 QString AenderungsfrageText(const QString& dokumentName);
 

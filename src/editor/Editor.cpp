@@ -124,18 +124,26 @@ void TEditor::ZoomMarkierte() {
     if (const auto r = Auswahlgrenzen()) ZoomAufBereich(*r, 0.05f);
 }
 
+TPunkt TEditor::Sichtmitte() const {
+    return SeiteAusPixel(QPointF(ScrollPosH + SichtBreite / 2, ScrollPosV + SichtHoehe / 2));
+}
+
+void TEditor::ZoomUmMitte(double z) {
+    const TPunkt c = Sichtmitte();
+    SetzeZoom(BegrenzterZoom(z));
+    ZentriereAuf(c);
+}
+
 void TEditor::ZoomRein() {
     if (TasteGedrueckt || MehrpunktZeichnen || MaxZoom() <= zoom_) return;
-    const TPunkt c =
-        SeiteAusPixel(QPointF(ScrollPosH + SichtBreite / 2, ScrollPosV + SichtHoehe / 2));
+    const TPunkt c = Sichtmitte();
     SetzeZoom(std::min(kZoomFaktor * zoom_, double(MaxZoom())));
     ZentriereAuf(c);
 }
 
 void TEditor::ZoomRaus() {
     if (TasteGedrueckt || MehrpunktZeichnen || zoom_ <= 0.051) return;
-    const TPunkt c =
-        SeiteAusPixel(QPointF(ScrollPosH + SichtBreite / 2, ScrollPosV + SichtHoehe / 2));
+    const TPunkt c = Sichtmitte();
     double z = zoom_ / kZoomFaktor;
     if (z <= kMinZoom) z = kMinZoom;
     SetzeZoom(z);

@@ -160,6 +160,10 @@ public:
     void ZoomMarkierte();
     void ZoomRein();
     void ZoomRaus();
+    // The page point in the middle of the visible part.
+    TPunkt Sichtmitte() const;
+    // The zoom z (limited as BegrenzterZoom does), keeping the middle of the view where it was.
+    void ZoomUmMitte(double z);
     void SetzeRaster(int32_t schritt);
 
     // Size of the control in pixels.

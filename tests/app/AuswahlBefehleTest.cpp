@@ -5,6 +5,7 @@
 #include "app/EditorView.h"
 #include "app/Form1.h"
 #include "app/commands/Befehle.h"
+#include "app/steuerung/SeitenSteuerung.h"
 #include "editor/Auswahl.h"
 #include "elements/Polyline.h"
 #include "elements/Text.h"
@@ -116,7 +117,7 @@ private slots:
     void LinkFolgenSpringtZumZiel() {
         auto f = Fenster();
         TEditor& a = *f->Dokument().Aktiv();
-        TEditor& b = f->NeuesBlatt(QStringLiteral("Ziel"));
+        TEditor& b = f->Seiten().NeuesBlatt(QStringLiteral("Ziel"));
         f->BlattAktivieren(0);
         TText& quelle = Text(a, QStringLiteral("nach B"), {100, 100});
         quelle.LinkZiel = QStringLiteral("Sprung");

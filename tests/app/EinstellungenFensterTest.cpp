@@ -4,6 +4,9 @@
 #include "ScriptDialoge.h"
 #include "app/Form1.h"
 #include "app/commands/Befehle.h"
+#include "app/steuerung/DateiSteuerung.h"
+#include "app/steuerung/SeitenSteuerung.h"
+#include "app/steuerung/ZeichenSteuerung.h"
 #include "dialogs/VorgabenDlg.h"
 #include "elements/SharedState.h"
 #include "io/Ini.h"
@@ -56,8 +59,8 @@ class EinstellungenFensterTest : public QObject {
     std::unique_ptr<TForm1> GeaendertesDokument(const QString& datei) {
         auto f = Fenster();
         skript_.dateien = {datei};
-        if (!f->SpeichernUnter()) return nullptr;
-        f->NeuesBlatt(QStringLiteral("Zweites"));
+        if (!f->Dateien().SpeichernUnter()) return nullptr;
+        f->Seiten().NeuesBlatt(QStringLiteral("Zweites"));
         f->Dokument().DokumentGeaendert = true;
         return f;
     }
@@ -94,7 +97,7 @@ private slots:
         QVERIFY2(bildschirm.intersects(f->geometry()), "the window is off every screen");
         QCOMPARE(f->size(), QSize(640, 480));
 
-        f->LinealeUmschalten();
+        f->Zeichnen().LinealeUmschalten();
         QVERIFY(f->close());
         TIniDatei ini;
         QVERIFY(ini.Laden(Ini()));
@@ -132,8 +135,8 @@ private slots:
         const QString bak = Pfad(QStringLiteral("plan.bak"));
 
         f->Dokument().Aktiv()->TasteGedrueckt = true;
-        QVERIFY(f->Beschaeftigt());
-        f->AutoSaveTick();
+        QVERIFY(f->Dateien().Beschaeftigt());
+        f->Dateien().AutoSaveTick();
         QVERIFY(!QFileInfo::exists(bak));
         f->Dokument().Aktiv()->TasteGedrueckt = false;
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(bak), 3000);
@@ -146,10 +149,10 @@ private slots:
 
         QVERIFY(QFile::remove(bak));
         QVERIFY(QDir().mkpath(bak)); // the backup cannot be written
-        for (int i = 0; i < 3; ++i) f->AutoSaveTick();
+        for (int i = 0; i < 3; ++i) f->Dateien().AutoSaveTick();
         QCOMPARE(skript_.gesagt.size(), 1);
         QDir(bak).removeRecursively();
-        f->AutoSaveTick();
+        f->Dateien().AutoSaveTick();
         QVERIFY(QFileInfo(bak).isFile());
         QVERIFY(QDir(bak).removeRecursively() || QFile::remove(bak));
         f->Dokument().DokumentGeaendert = false;
@@ -163,10 +166,10 @@ private slots:
             auto* timer = f->findChild<QTimer*>(QStringLiteral("AutoSaveTimer"));
             QVERIFY(timer && !timer->isActive());
             skript_.autoSave = {TFensterDialoge::TAutoSaveWahl{true, 120000}};
-            f->AutoSpeichernBefehl();
+            f->Dateien().AutoSpeichernBefehl();
             QVERIFY(timer->isActive());
             QCOMPARE(timer->interval(), 120000);
-            f->AutoSpeichernBefehl(); // cancelled: unchanged
+            f->Dateien().AutoSpeichernBefehl(); // cancelled: unchanged
             QVERIFY(timer->isActive());
         }
         QFile datei(Ini());
@@ -199,10 +202,10 @@ private slots:
             auto f = benannt ? GeaendertesDokument(plan) : Fenster();
             QVERIFY(f);
             if (!benannt) {
-                f->NeuesBlatt(QStringLiteral("Zweites"));
+                f->Seiten().NeuesBlatt(QStringLiteral("Zweites"));
                 f->Dokument().DokumentGeaendert = true;
             }
-            f->KopieTick();
+            f->Dateien().KopieTick();
             QCOMPARE(Kopien().size(), 1);
             auto zweites = Fenster(); // its own session is still running: nothing offered
             zweites->Start({});
@@ -230,7 +233,7 @@ private slots:
             QCOMPARE(Kopien().size(), 1); // kept until the work is saved
             if (benannt) {
                 skript_.dateien = {plan};
-                QVERIFY(alsEcht ? f->Speichern() : f->SpeichernUnter());
+                QVERIFY(alsEcht ? f->Dateien().Speichern() : f->Dateien().SpeichernUnter());
                 QVERIFY(Kopien().isEmpty());
             }
             d.DokumentGeaendert = false;
@@ -250,7 +253,7 @@ private slots:
         {
             auto f = GeaendertesDokument(plan);
             QVERIFY(f);
-            f->KopieTick();
+            f->Dateien().KopieTick();
             Absturz();
         }
         QTest::qWait(20);
@@ -312,15 +315,15 @@ private slots:
             namen << Pfad(QString::fromLatin1(n));
             auto f = Fenster();
             skript_.dateien = {namen.last()};
-            QVERIFY(f->SpeichernUnter());
+            QVERIFY(f->Dateien().SpeichernUnter());
         }
         auto f = Fenster();
         for (const QString& n : namen) {
             skript_.dateien = {n};
-            QVERIFY(f->Oeffnen());
+            QVERIFY(f->Dateien().Oeffnen());
         }
         skript_.dateien = {namen[2]};
-        QVERIFY(f->Oeffnen());
+        QVERIFY(f->Dateien().Oeffnen());
         const QStringList erwartet = {namen[2], namen[4], namen[3], namen[1]};
         QCOMPARE(f->Einstellungen().MRU.Namen(), erwartet);
         QMenu* datei = f->Befehle().Menue(QStringLiteral("Datei1"));

@@ -3,6 +3,7 @@
 #include "ScriptDialoge.h"
 #include "app/Form1.h"
 #include "app/commands/Befehle.h"
+#include "app/steuerung/BearbeitenSteuerung.h"
 #include "elements/Gruppe.h"
 #include "elements/Rechteck.h"
 
@@ -91,7 +92,7 @@ private slots:
             d->findChild<QSpinBox*>("SE_Breite")->setValue(9);
             d->accept();
         });
-        f->EigenschaftenBefehl();
+        f->Bearbeiten().EigenschaftenBefehl();
         QCOMPARE(titel, QString("Umriss und Füllung"));
         QCOMPARE(r->PenWidth, 9);
         QCOMPARE(s.UndoListe.size(), size_t(1));

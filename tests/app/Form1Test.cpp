@@ -8,6 +8,10 @@
 #include "app/QtTexte.h"
 #include "app/commands/BefehlTabellen.h"
 #include "app/commands/Befehle.h"
+#include "app/steuerung/BiboSteuerung.h"
+#include "app/steuerung/DateiSteuerung.h"
+#include "app/steuerung/ListenSteuerung.h"
+#include "app/steuerung/SeitenSteuerung.h"
 #include "elements/Polyline.h"
 #include "io/Bibliothek.h"
 #include "io/Datei.h"
@@ -92,16 +96,16 @@ class Form1Test : public QObject {
         auto f = Fenster();
         f->Dokument().Aktiv()->BlattName = blatt;
         skript_.dateien = {datei};
-        QVERIFY(f->SpeichernUnter());
+        QVERIFY(f->Dateien().SpeichernUnter());
     }
 
     // A window with pages "A", "B", "C" and "B" selected.
     std::unique_ptr<TForm1> DreiSeiten() {
         auto f = Fenster();
         f->Dokument().Seiten[0]->BlattName = QStringLiteral("A");
-        f->NeuesBlatt(QStringLiteral("B"));
-        f->NeuesBlatt(QStringLiteral("C"));
-        f->Tabbeschriftung();
+        f->Seiten().NeuesBlatt(QStringLiteral("B"));
+        f->Seiten().NeuesBlatt(QStringLiteral("C"));
+        f->Seiten().Tabbeschriftung();
         f->Tabs().setCurrentIndex(1);
         return f;
     }
@@ -123,7 +127,7 @@ private slots:
         a.Dpi = 72;
         skript_.exporte = {a, a, a};
         skript_.dateien = {Pfad("bilder/a.gif"), Pfad("fehlt/b.gif"), QString()};
-        for (int i = 0; i < 3; ++i) f->BildExport();
+        for (int i = 0; i < 3; ++i) f->Listen().BildExport();
         QVERIFY(QFile::exists(Pfad("bilder/a.gif")));
         QVERIFY(!QFileInfo::exists(Pfad("fehlt")));
         QCOMPARE(skript_.speicherOrdner.size(), 3);
@@ -161,7 +165,7 @@ private slots:
             skript_.exporte = {a};
             skript_.dateien = {Pfad(c.name)};
             skript_.speicherOrdner.clear();
-            f->BildExport();
+            f->Listen().BildExport();
             QFile datei(Pfad(c.geschrieben));
             QVERIFY2(datei.open(QIODevice::ReadOnly), c.geschrieben);
             QVERIFY2(datei.read(c.anfang.size()) == c.anfang, c.geschrieben);
@@ -172,7 +176,7 @@ private slots:
         EineLinie(*g->Dokument().Aktiv());
         skript_.exporte = {TExportAuftrag{}};
         skript_.dateien = {QString()};
-        g->BildExport();
+        g->Listen().BildExport();
         QCOMPARE(skript_.speicherOrdner.size(), 1);
         QVERIFY(QFileInfo(skript_.speicherOrdner[0]).canonicalFilePath() !=
                 QFileInfo(ProgrammOrdner()).canonicalFilePath());
@@ -183,13 +187,13 @@ private slots:
     void BibliothekBlaettertMitStrgUndRad() {
         auto f = Fenster();
         int n = 0;
-        f->OnBiboName = [&](const QString&) {
+        f->Bibo().OnName = [&](const QString&) {
             return std::optional<QString>(QStringLiteral("Rad %1").arg(++n));
         };
-        const QDir ordner(f->Bibliothek().Ordner());
+        const QDir ordner(f->Bibo().Bibliothek().Ordner());
         const QStringList vorher = ordner.entryList(QDir::Files);
-        f->BiboNeueSeite();
-        f->BiboNeueSeite();
+        f->Bibo().NeueSeite();
+        f->Bibo().NeueSeite();
         // The pages made here go again, so that later tests find the library as it was.
         const auto aufraeumen = qScopeGuard([&] {
             for (const QString& datei : ordner.entryList(QDir::Files))
@@ -289,7 +293,7 @@ private slots:
             QVERIFY2(f->Befehle().Aktion(QString::fromLatin1(name))->isEnabled(), name);
         PruefeTabs(*f);
         QCOMPARE(f->findChild<QToolButton*>(QStringLiteral("SB_BiboSpaltenPlus"))->toolTip(), tipp);
-        f->BlattLoeschenBefehl();
+        f->Seiten().BlattLoeschenBefehl();
         QCOMPARE(skript_.gesagt, QStringList{meldung});
     }
 
@@ -508,18 +512,18 @@ private slots:
     void NeuesBlattAnGewaehlterStelle() {
         auto f = DreiSeiten();
         skript_.positionen = {0}; // before page 1
-        f->NeuesBlattBefehl();
+        f->Seiten().NeuesBlattBefehl();
         QCOMPARE(Namen(*f), (QStringList{"Neues Blatt", "A", "B", "C"}));
         QCOMPARE(f->Dokument().AktivesBlatt, 0);
         PruefeTabs(*f);
         skript_.positionen = {4}; // after page 4
-        f->NeuesBlattBefehl();
+        f->Seiten().NeuesBlattBefehl();
         QCOMPARE(Namen(*f).last(), QStringLiteral("Neues Blatt"));
         QCOMPARE(f->Dokument().AktivesBlatt, 4);
         QVERIFY(f->Dokument().DokumentGeaendert);
         PruefeTabs(*f);
         skript_.positionen = {std::nullopt};
-        f->NeuesBlattBefehl();
+        f->Seiten().NeuesBlattBefehl();
         QCOMPARE(f->Dokument().Seiten.size(), size_t(5));
     }
 
@@ -527,24 +531,24 @@ private slots:
         auto f = DreiSeiten();
         f->Tabs().setCurrentIndex(2);
         skript_.fragen = {true};
-        f->BlattLoeschenBefehl();
+        f->Seiten().BlattLoeschenBefehl();
         QCOMPARE(skript_.gesagt.last(), QStringLiteral("Blatt \"C\" wirklich löschen?"));
         QCOMPARE(Namen(*f), (QStringList{"A", "B"}));
         QCOMPARE(f->Dokument().AktivesBlatt, 1); // the page before the deleted last one
         PruefeTabs(*f);
         f->Tabs().setCurrentIndex(0);
         skript_.fragen = {true};
-        f->BlattLoeschenBefehl();
+        f->Seiten().BlattLoeschenBefehl();
         QCOMPARE(Namen(*f), QStringList{"B"});
         PruefeTabs(*f);
         skript_.gesagt.clear();
-        f->BlattLoeschenBefehl(); // the last page stays
+        f->Seiten().BlattLoeschenBefehl(); // the last page stays
         QCOMPARE(skript_.gesagt,
                  QStringList{QStringLiteral("Das letzte Blatt kann nicht gelöscht werden.")});
         QCOMPARE(Namen(*f), QStringList{"B"});
         skript_.fragen = {false};
-        f->NeuesBlatt(QStringLiteral("C"));
-        f->BlattLoeschenBefehl(); // answered No
+        f->Seiten().NeuesBlatt(QStringLiteral("C"));
+        f->Seiten().BlattLoeschenBefehl(); // answered No
         QCOMPARE(f->Dokument().Seiten.size(), size_t(2));
     }
 
@@ -552,11 +556,11 @@ private slots:
         auto f = DreiSeiten();
         EineLinie(*f->Dokument().Aktiv());
         skript_.positionen = {0};
-        f->BlattKopierenBefehl();
+        f->Seiten().BlattKopierenBefehl();
         QCOMPARE(Namen(*f), (QStringList{"Kopie von B", "A", "B", "C"}));
         QCOMPARE(f->Dokument().Seiten[0]->Elemente.size(), size_t(1));
         PruefeTabs(*f);
-        using R = TForm1::TRichtung;
+        using R = TSeitenSteuerung::TRichtung;
         const std::pair<R, QStringList> zuege[] = {
             {R::EinsRechts, {"A", "Kopie von B", "B", "C"}},
             {R::GanzRechts, {"A", "B", "C", "Kopie von B"}},
@@ -565,7 +569,7 @@ private slots:
             {R::EinsLinks, {"Kopie von B", "A", "B", "C"}}, // already first: nothing
         };
         for (const auto& [richtung, erwartet] : zuege) {
-            f->BlattRuecken(richtung);
+            f->Seiten().BlattRuecken(richtung);
             QCOMPARE(Namen(*f), erwartet);
             QCOMPARE(f->Dokument().Aktiv()->BlattName, QStringLiteral("Kopie von B"));
             PruefeTabs(*f);
@@ -625,7 +629,7 @@ private slots:
     void DoppelklickAufDieFormblattLeiste() {
         auto f = Fenster();
         f->show();
-        f->FormblattBearbeiten();
+        f->Seiten().FormblattBearbeiten();
         auto* leiste = f->findChild<QWidget*>(QStringLiteral("Panel_Formblatt"));
         QVERIFY(leiste->isVisible());
         QTest::mouseDClick(leiste, Qt::LeftButton);
@@ -635,16 +639,16 @@ private slots:
 
     void BlaetterOhneNummer() {
         auto f = DreiSeiten();
-        f->BlaetterNumerierenUmschalten();
+        f->Seiten().BlaetterNumerierenUmschalten();
         QCOMPARE(f->Tabs().tabText(0), QStringLiteral("A"));
-        f->BlaetterNumerierenUmschalten();
+        f->Seiten().BlaetterNumerierenUmschalten();
         QCOMPARE(f->Tabs().tabText(0), QStringLiteral("1: A"));
     }
 
     void BlattEinrichtenAendertDieGroesse() {
         auto f = Fenster();
         skript_.masse = {TBlattMasse{2, 210, 297, true, QStringLiteral("Hochkant")}};
-        f->BlattEinrichtenBefehl();
+        f->Seiten().BlattEinrichtenBefehl();
         const TEditor& s = *f->Dokument().Aktiv();
         QCOMPARE(s.BreiteMM, 210);
         QCOMPARE(s.HoeheMM, 297);
@@ -653,7 +657,7 @@ private slots:
         QVERIFY(f->Dokument().DokumentGeaendert);
         QCOMPARE(s.PixelHoehe(), int(std::lround(2970 * s.Zoom())));
         skript_.masse = {std::nullopt};
-        f->BlattEinrichtenBefehl();
+        f->Seiten().BlattEinrichtenBefehl();
         QCOMPARE(f->Dokument().Aktiv()->BreiteMM, 210);
     }
 
@@ -674,17 +678,17 @@ private slots:
         {
             auto f = Fenster();
             skript_.dateien = {datei};
-            QVERIFY(f->SpeichernUnter());
+            QVERIFY(f->Dateien().SpeichernUnter());
         }
         const QByteArray vorher = Inhalt(datei);
         auto f = Fenster();
-        QVERIFY(f->OeffneDatei(datei));
+        QVERIFY(f->Dateien().OeffneDatei(datei));
         QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0 - [%1]").arg(datei));
         f->Dokument().Aktiv()->BlattName = QStringLiteral("Geaendert");
-        f->Tabbeschriftung();
+        f->Seiten().Tabbeschriftung();
         f->Dokument().DokumentGeaendert = true;
         skript_.antworten = {TAntwort(antwort)};
-        f->Neu();
+        f->Dateien().Neu();
         QCOMPARE(skript_.gesagt.first(), QStringLiteral("Änderungen in \"plan.trv\" speichern?"));
         QCOMPARE(f->Dokument().DokumentName.isEmpty(), neu);
         QCOMPARE(Namen(*f), neu ? QStringList{"Blatt 1"} : QStringList{"Geaendert"});
@@ -699,7 +703,7 @@ private slots:
         f->Dokument().DokumentGeaendert = true;
         skript_.antworten = {TAntwort::Ja};
         skript_.dateien = {QString()}; // the save-as dialog is cancelled
-        f->Neu();
+        f->Dateien().Neu();
         QCOMPARE(skript_.gesagt, QStringList{QStringLiteral("Änderungen speichern?")});
         QCOMPARE(f->Dokument().Aktiv()->Elemente.size(), size_t(1));
         QVERIFY(f->Dokument().DokumentGeaendert);
@@ -724,7 +728,7 @@ private slots:
         auto f = Fenster();
         const QString datei = Pfad("neu");
         skript_.dateien = {datei};
-        QVERIFY(f->Speichern());
+        QVERIFY(f->Dateien().Speichern());
         QCOMPARE(f->Dokument().DokumentName, datei + QStringLiteral(".trv"));
         QVERIFY(QFile::exists(datei + QStringLiteral(".trv")));
         QVERIFY(!f->Dokument().DokumentGeaendert);
@@ -741,7 +745,7 @@ private slots:
             auto fenster = DreiSeiten();
             fenster->Dokument().DokumentName = QStringLiteral("/x/alt.trv");
             skript_.dateien = {datei};
-            QVERIFY(!fenster->Oeffnen());
+            QVERIFY(!fenster->Dateien().Oeffnen());
             QCOMPARE(Namen(*fenster), (QStringList{"A", "B", "C"}));
             QCOMPARE(fenster->Dokument().DokumentName, QStringLiteral("/x/alt.trv"));
             QCOMPARE(skript_.gesagt.size(), 1);
@@ -755,11 +759,11 @@ private slots:
         {
             auto f = DreiSeiten();
             skript_.dateien = {datei};
-            QVERIFY(f->SpeichernUnter());
+            QVERIFY(f->Dateien().SpeichernUnter());
         }
         auto f = Fenster();
         skript_.dateien = {datei};
-        QVERIFY(f->Oeffnen());
+        QVERIFY(f->Dateien().Oeffnen());
         QCOMPARE(Namen(*f), (QStringList{"A", "B", "C"}));
         PruefeTabs(*f);
         QVERIFY(!f->Dokument().DokumentGeaendert);
@@ -804,9 +808,9 @@ private slots:
         f->Dokument().DokumentGeaendert = true;
         skript_.antworten = {TAntwort::Nein, TAntwort::Nein};
         skript_.dateien = {QString(), kaputt.fileName()};
-        QVERIFY(!f->Oeffnen()); // dialog cancelled
+        QVERIFY(!f->Dateien().Oeffnen()); // dialog cancelled
         QVERIFY(f->Dokument().DokumentGeaendert);
-        QVERIFY(!f->Oeffnen()); // the file cannot be read
+        QVERIFY(!f->Dateien().Oeffnen()); // the file cannot be read
         QVERIFY(f->Dokument().DokumentGeaendert);
         QCOMPARE(f->Dokument().Aktiv()->Elemente.size(), size_t(1));
         skript_.gesagt.clear();
@@ -822,14 +826,14 @@ private slots:
         const QString datei = Pfad("Plan Gross.TRV");
         {
             auto f = DreiSeiten();
-            f->BlaetterNumerierenUmschalten();
-            f->BauteileNumerierenUmschalten();
+            f->Seiten().BlaetterNumerierenUmschalten();
+            f->Seiten().BauteileNumerierenUmschalten();
             skript_.dateien = {datei};
-            QVERIFY(f->SpeichernUnter());
+            QVERIFY(f->Dateien().SpeichernUnter());
         }
         auto f = Fenster();
         skript_.dateien = {datei};
-        QVERIFY(f->Oeffnen());
+        QVERIFY(f->Dateien().Oeffnen());
         QCOMPARE(f->Dokument().DokumentName, datei);
         QCOMPARE(f->windowTitle(), QStringLiteral("Torvi 6.0 - [%1]").arg(datei));
         QVERIFY(!f->Befehle().Aktion(QStringLiteral("BlaetterNumerieren"))->isChecked());
@@ -839,7 +843,7 @@ private slots:
         f->Dokument().Aktiv()->BlattName = QStringLiteral("Neu");
         f->Dokument().DokumentGeaendert = true;
         skript_.antworten = {TAntwort::Ja};
-        f->Neu(); // saved under the same name, not a lower-case one
+        f->Dateien().Neu(); // saved under the same name, not a lower-case one
         QVERIFY(Inhalt(datei) != vorher);
         QVERIFY(QFileInfo::exists(datei));
         QVERIFY(!QFileInfo::exists(Pfad("plan gross.trv")));
@@ -864,13 +868,13 @@ private slots:
         EineLinie(*f->Dokument().Aktiv());
         f->Dokument().Aktiv()->Elemente.back()->FormLayer = true;
         skript_.dateien = {blatt, form};
-        f->BlattSpeichernBefehl();
-        f->FormblattSpeichernBefehl();
+        f->Seiten().BlattSpeichernBefehl();
+        f->Seiten().FormblattSpeichernBefehl();
         QVERIFY(QFileInfo::exists(blatt) && QFileInfo::exists(form));
 
         skript_.positionen = {0};
         skript_.dateien = {blatt};
-        f->BlattLadenBefehl();
+        f->Seiten().BlattLadenBefehl();
         QCOMPARE(Namen(*f), (QStringList{"B", "A", "B", "C"}));
         QCOMPARE(f->Dokument().AktivesBlatt, 0);
         QVERIFY(f->Dokument().DokumentGeaendert);
@@ -880,11 +884,11 @@ private slots:
         TEditor& seite = *f->Dokument().Aktiv();
         EineLinie(seite); // drawn on the page, not on the form
         skript_.fragen = {true};
-        f->FormblattEntfernenBefehl();
+        f->Seiten().FormblattEntfernenBefehl();
         QVERIFY(!HatFormblatt(seite));
         QCOMPARE(seite.Elemente.size(), size_t(1));
         skript_.dateien = {form};
-        f->FormblattLadenBefehl();
+        f->Seiten().FormblattLadenBefehl();
         QVERIFY(HatFormblatt(seite));
         QCOMPARE(seite.Elemente.size(), size_t(2));
 
@@ -895,7 +899,7 @@ private slots:
         kaputt.close();
         skript_.positionen = {1};
         skript_.dateien = {kaputt.fileName()};
-        f->BlattLadenBefehl();
+        f->Seiten().BlattLadenBefehl();
         QCOMPARE(Namen(*f), (QStringList{"B", "A", "B", "C"}));
         QCOMPARE(f->Dokument().AktivesBlatt, 0);
         PruefeTabs(*f);
@@ -906,10 +910,10 @@ private slots:
         f->show();
         QWidget* leiste = f->findChild<QWidget*>(QStringLiteral("Panel_Formblatt"));
         QVERIFY(leiste && !leiste->isVisible());
-        f->FormblattBearbeiten();
+        f->Seiten().FormblattBearbeiten();
         QVERIFY(f->Dokument().Aktiv()->FormblattModus);
         QVERIFY(leiste->isVisible());
-        f->FormblattBearbeiten();
+        f->Seiten().FormblattBearbeiten();
         QVERIFY(!leiste->isVisible());
     }
 

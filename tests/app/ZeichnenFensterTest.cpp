@@ -8,6 +8,8 @@
 #include "app/Form1.h"
 #include "app/WerkzeugCursor.h"
 #include "app/commands/Befehle.h"
+#include "app/steuerung/SeitenSteuerung.h"
+#include "app/steuerung/ZeichenSteuerung.h"
 #include "io/Einstellungen.h"
 #include "io/ProgrammOrdner.h"
 #include "support/SkriptZeichenDialoge.h"
@@ -183,7 +185,7 @@ private slots:
     void FangSchalterUndMenuepunkteTeilenEineEinstellung() {
         auto f = Fenster();
         TEditor& s = *f->Dokument().Aktiv();
-        const auto neu = &f->NeuesBlatt(QStringLiteral("Zwei"));
+        const auto neu = &f->Seiten().NeuesBlatt(QStringLiteral("Zwei"));
         QCOMPARE(neu->FangEinstellungen.get(), s.FangEinstellungen.get());
         struct Fall {
             const char* knopf;
@@ -196,15 +198,15 @@ private slots:
             QToolButton& b = Knopf(*f, c.knopf);
             QVERIFY2(b.isEnabled(), c.knopf);
             QCOMPARE(b.accessibleName(), b.toolTip());
-            const bool vorher = f->Fang().*c.wert;
+            const bool vorher = f->Zeichnen().Fang().*c.wert;
             QVERIFY(Aktion(*f, c.aktion).isChecked() == vorher);
             b.click();
-            QCOMPARE(f->Fang().*c.wert, !vorher);
+            QCOMPARE(f->Zeichnen().Fang().*c.wert, !vorher);
             QCOMPARE(s.FangEinstellungen.get()->*c.wert, !vorher);
             QCOMPARE(Aktion(*f, c.aktion).isChecked(), !vorher);
             QCOMPARE(b.isChecked(), !vorher);
             Aktion(*f, c.aktion).trigger();
-            QCOMPARE(f->Fang().*c.wert, vorher);
+            QCOMPARE(f->Zeichnen().Fang().*c.wert, vorher);
         }
     }
 
@@ -213,24 +215,24 @@ private slots:
         QToolButton& winkel = Knopf(*f, "SB_Winkelfang");
         QToolButton& dreh = Knopf(*f, "SB_Drehwinkelfang");
         // The settings' defaults: 45 and 15 degrees.
-        QCOMPARE(f->Fang().WinkelFang, 450);
-        QCOMPARE(f->Fang().DrehWinkelFang, 150);
+        QCOMPARE(f->Zeichnen().Fang().WinkelFang, 450);
+        QCOMPARE(f->Zeichnen().Fang().DrehWinkelFang, 150);
         QCOMPARE(dreh.text(), QStringLiteral("15°"));
         dreh.click();
         QVERIFY(Aktion(*f, "N151").isChecked());
         Aktion(*f, "N301").trigger();
-        QCOMPARE(f->Fang().DrehWinkelFang, 300);
-        QCOMPARE(f->Fang().WinkelFang, 450);
+        QCOMPARE(f->Zeichnen().Fang().DrehWinkelFang, 300);
+        QCOMPARE(f->Zeichnen().Fang().WinkelFang, 450);
         QCOMPARE(dreh.text(), QStringLiteral("30°"));
         winkel.click();
         Aktion(*f, "Aus1").trigger();
-        QCOMPARE(f->Fang().WinkelFang, 0);
+        QCOMPARE(f->Zeichnen().Fang().WinkelFang, 0);
         QCOMPARE(winkel.text(), QStringLiteral("Aus"));
         winkel.click();
         QVERIFY(Aktion(*f, "Aus1").isChecked());
         dialoge_->werte = {22.54};
         Aktion(*f, "NEditWinkelFang").trigger();
-        QCOMPARE(f->Fang().WinkelFang, 225);
+        QCOMPARE(f->Zeichnen().Fang().WinkelFang, 225);
         QCOMPARE(dialoge_->gefragt.back().Titel, QStringLiteral("Winkelfang ... °"));
         QCOMPARE(dialoge_->gefragt.back().Max, 90.0);
         QCOMPARE(winkel.text(), QLocale().toString(22.5) + QStringLiteral("°"));
@@ -239,8 +241,8 @@ private slots:
         // Written to the settings at close and read at the next start.
         QVERIFY(f->EinstellungenSichern());
         auto g = Fenster();
-        QCOMPARE(g->Fang().WinkelFang, 225);
-        QCOMPARE(g->Fang().DrehWinkelFang, 300);
+        QCOMPARE(g->Zeichnen().Fang().WinkelFang, 225);
+        QCOMPARE(g->Zeichnen().Fang().DrehWinkelFang, 300);
         g->Einstellungen() = TEinstellungen{};
         g->EinstellungenSichern();
     }
@@ -253,18 +255,18 @@ private slots:
         QCOMPARE(s.MagnetlinienV.size(), size_t(1));
         QCOMPARE(s.MagnetlinienH.size(), size_t(1));
         Aktion(*f, "Magnetlinienfixieren1").trigger();
-        QVERIFY(f->Fang().MagnetlinienFixiert);
+        QVERIFY(f->Zeichnen().Fang().MagnetlinienFixiert);
         QVERIFY(Aktion(*f, "Magnetlinienfixieren1").isChecked());
         QVERIFY(!Aktion(*f, "NeueHilfslinie1").isEnabled());
         // Fixing deselected them.
         QVERIFY(!s.MagnetlinienH[0].Selected);
-        f->NeueMagnetlinie(true);
+        f->Zeichnen().NeueMagnetlinie(true);
         QCOMPARE(s.MagnetlinienV.size(), size_t(1));
         QCOMPARE(dialoge_->zeichnen.meldungen.size(), size_t(1));
         QVERIFY(dialoge_->zeichnen.meldungen[0].startsWith(QStringLiteral("Es können zur Zeit")));
         Aktion(*f, "Magnetlinienfixieren1").trigger();
         Aktion(*f, "Magnetlinienausblenden1").trigger();
-        QVERIFY(f->Fang().MagnetlinienAusgeblendet);
+        QVERIFY(f->Zeichnen().Fang().MagnetlinienAusgeblendet);
         QVERIFY(!Aktion(*f, "NeueHilfslinieHorizontal1").isEnabled());
     }
 

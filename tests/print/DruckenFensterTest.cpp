@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/ScriptDialoge.h"
 #include "app/commands/Befehle.h"
+#include "app/steuerung/SeitenSteuerung.h"
 #include "elements/Polyline.h"
 #include "print/DruckVorschau.h"
 
@@ -23,9 +24,9 @@ private slots:
         auto f = std::make_unique<TForm1>(std::make_unique<test::TScriptDialoge>(skript_));
         f->show();
         f->Dokument().Seiten[0]->BlattName = QStringLiteral("A");
-        f->NeuesBlatt(QStringLiteral("B"));
-        f->NeuesBlatt(QStringLiteral("C"));
-        f->Tabbeschriftung();
+        f->Seiten().NeuesBlatt(QStringLiteral("B"));
+        f->Seiten().NeuesBlatt(QStringLiteral("C"));
+        f->Seiten().Tabbeschriftung();
         f->Tabs().setCurrentIndex(1);
         TEditor& b = *f->Dokument().Seiten[1];
         auto linie = std::make_unique<TPolyline>();
