@@ -91,6 +91,7 @@ public:
     void BauteileNumerierenUmschalten();
     void LinealeUmschalten();
     void TextGlaettenUmschalten();
+    void TextGlaettungSetzen(bool an);
     void UserVariablenBearbeiten();
     void UserTexteBearbeiten();
     void Zoomen(void (TEditor::*zoom)());

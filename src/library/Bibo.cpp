@@ -116,6 +116,9 @@ int TBibo::SichtHoehe() const {
 void TBibo::Layout() {
     if (box_ && width() != box_->viewport()->width()) resize(box_->viewport()->width(), height());
     TEditor& seite = bibo_.Seite();
+    // Cells fit the symbols' drawn points, whatever a curve's hit area at some zoom would be.
+    seite.SetzeGrenzenAusPunkten(true);
+    const TAnsichtScope ansicht(seite);
     raster_ = BerechneBiboRaster(width(), spalten_, hint_, BiboPosten(seite));
     // A component moved into its cell may change its own bounds a little (texts are laid out
     // anew), so the cells are measured once more after a move.
@@ -167,7 +170,6 @@ void TBibo::paintEvent(QPaintEvent* e) {
     const int w = raster_.zelle;
     if (w <= 0) return;
     const int von = e->rect().top() - w, bis = e->rect().bottom() + w;
-    const TViewTransform vorher = Shared().ViewTransform;
     p.setPen(Qt::black);
     for (size_t i = 0; i < raster_.zellen.size(); ++i) {
         const TBiboZelle& z = raster_.zellen[i];
@@ -178,7 +180,6 @@ void TBibo::paintEvent(QPaintEvent* e) {
     }
     p.setPen(Qt::black);
     for (int k = 1; k < raster_.spalten; ++k) p.drawLine(k * w, 0, k * w, height());
-    Shared().ViewTransform = vorher;
     if (marke_) p.fillRect(QRect(*marke_, QSize(kMarke, kMarke)), Qt::red);
 }
 
@@ -211,7 +212,8 @@ void TBibo::MaleZelle(QPainter& p, int index) {
         flaeche.SetzeGlatt(true);
         const double ox = std::round(z.verschiebung.x * s), oy = std::round(z.verschiebung.y * s);
         flaeche.SetMapping({s, s, ox, oy});
-        Shared().ViewTransform = {s, s, int32_t(ox), int32_t(oy)};
+        TKontextScope kontext(bibo_.Seite().ZeichenKontext(TextGlaettung));
+        kontext.Werte().ViewTransform = {s, s, int32_t(ox), int32_t(oy)};
         const bool ausgewaehlt = b.Selected;
         b.SetSelected(false);
         b.Draw(flaeche);

@@ -47,6 +47,9 @@ public:
     TBibo(TBibliothek& bibliothek, QByteArray& transfer, QScrollArea* box);
     ~TBibo() override;
 
+    // The window's text smoothing for the symbols' texts.
+    bool TextGlaettung = false;
+
     TBibliothek& Bibliothek() { return bibo_; }
     int Spalten() const { return spalten_; }
     // Clamped to 1..10.
