@@ -49,6 +49,9 @@ void TForm1::BiboAufbauen() {
     cbBibo_ = findChild<QComboBox*>(QStringLiteral("CB_Bibo"));
     bibo_ = new TBibo(*bibliothek_, transfer_, box); // owned by the scroll box
     AblageBibo();
+    bibo_->OnBauteilBearbeiten = [this](TBauteil& b) {
+        return BauteilBearbeiten(bibliothek_->Seite(), b);
+    };
     bibo_->OnBibliothekGeaendert = [this] {
         bibliothek_->Speichern();
         BiboBefehleAktualisieren();
