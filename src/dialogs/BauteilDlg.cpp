@@ -6,6 +6,8 @@
 #include "dialogs/HilfeKontext.h"
 #include "dialogs/MeldungsBoxen.h"
 #include "elements/Bauteil.h"
+#include "stream/ByteReader.h"
+#include "stream/ByteWriter.h"
 #include "text/BauteilTexte.h"
 #include "text/DialogTexte.h"
 #include "text/EigenschaftenTexte.h"
@@ -17,12 +19,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace torvi {
 
@@ -82,10 +86,10 @@ TBauteilDlg::TBauteilDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(p
     }
     rueckfragen_ = rueckfragen;
 
-    auto* bezGruppe = new QGroupBox(Tr3(texte::kBezeichnerGruppe), this);
+    auto* bezGruppe = new QGroupBox(Tr3(texte::kBauteilBezeichner), this);
     bezeichner_ = Benannt<QLineEdit>(bezGruppe, "E_Bezeichner");
     bezeichner_->setMaxLength(kMaxBezeichnerEingabe);
-    bezeichner_->setAccessibleName(Tr3(texte::kBezeichnerGruppe));
+    bezeichner_->setAccessibleName(Tr3(texte::kBauteilBezeichner));
     bezSichtbar_ = Schalter(bezGruppe, "RB_BezSichtbar", texte::kBezSichtbar);
     autoNum_ = Schalter(bezGruppe, "RB_AutoNum", texte::kAutoNumerieren);
     auto* bg = new QGridLayout(bezGruppe);
@@ -93,11 +97,11 @@ TBauteilDlg::TBauteilDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(p
     bg->addWidget(bezSichtbar_, 1, 0);
     bg->addWidget(autoNum_, 1, 1, 1, 2);
 
-    auto* wertGruppe = new QGroupBox(Tr3(texte::kWertGruppe), this);
+    auto* wertGruppe = new QGroupBox(Tr3(texte::kBauteilWert), this);
     wert_ = Benannt<QLineEdit>(wertGruppe, "E_Wert");
     wert_->setMaxLength(kMaxTextLength);
     wert_->setMinimumWidth(220);
-    wert_->setAccessibleName(Tr3(texte::kWertGruppe));
+    wert_->setAccessibleName(Tr3(texte::kBauteilWert));
     wertSichtbar_ = Schalter(wertGruppe, "RB_WertSichtbar", texte::kWertSichtbar);
     nachfragen_ = Schalter(wertGruppe, "RB_Nachfragen", texte::kWertNachfragen);
     auto* wg = new QGridLayout(wertGruppe);
@@ -171,6 +175,12 @@ TBauteilDlg::TBauteilDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(p
     aussen->addLayout(knoepfe);
     aussen->addWidget(kontaktBereich_);
     HilfeAnbieten(this, 4200);
+    // Down each column of the form, then the buttons, then the contacts area.
+    QWidget* const folge[] = {bezeichner_,   bezEx,     bezSichtbar_, autoNum_,  wert_,
+                              wertEx,        wertSichtbar_, nachfragen_, beschreibung_,
+                              slText_,       slist_,    ok,           abbrechen, editor_,
+                              kontakte_,     grid_,     zelle,        ablage};
+    for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
     SetzeBreit(false);
     KontakteZeigen({});
     wert_->setFocus();
@@ -283,15 +293,21 @@ void TBauteilDlg::ZelleBearbeiten() {
 
 void TBauteilDlg::SymbolEditorOeffnen() {
     if (!bauteil_ || !OnSymbolEditor) return;
-    const TBauteilWerte vorher = BauteilWerteLesen(*bauteil_);
+    TByteWriter w;
+    bauteil_->Save(w);
+    const QByteArray vorher = w.Take();
     BauteilWerteSpeichern(*bauteil_, Werte());
     if (OnSymbolEditor(*bauteil_)) {
         symbolBearbeitet_ = true;
         accept();
         return;
     }
-    // Nothing of a cancelled edit stays, the fields stored for the editor neither.
-    BauteilWerteSpeichern(*bauteil_, vorher);
+    // Nothing of a cancelled edit stays, the fields stored for the editor neither: the
+    // component is read back from its record as it was.
+    const TReadVersionScope version(kCurrentVersion);
+    TByteReader r(vorher);
+    bauteil_->Load(r);
+    bauteil_->SetSelected(bauteil_->Selected);
     reject();
 }
 

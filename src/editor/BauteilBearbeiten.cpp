@@ -166,7 +166,6 @@ bool BauteilEigenschaften(TEditor& e, TBauteil& b, TEigenschaftenDialoge& dialog
     const TEigenschaftenDialoge::TSpeichern speichern = dialoge.Bauteil(b);
     return SchrittAb(e, std::move(vorher), [&] {
         if (speichern) {
-            e.VersteckeGriffe();
             speichern();
             BauteilNumerieren(e, b, b.Bezeichner != bezeichner);
         }

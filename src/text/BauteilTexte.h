@@ -7,11 +7,11 @@ namespace torvi::texte {
 
 inline constexpr TText3 kBauteilTitel{"Bauteileigenschaften", "Component properties",
                                       "Propriétés composants"};
-inline constexpr TText3 kBezeichnerGruppe{"Bezeichner", "Identifier", "Identificateur"};
+inline constexpr TText3 kBauteilBezeichner{"Bezeichner", "Identifier", "Identificateur"};
 inline constexpr TText3 kBezSichtbar{"&sichtbar", "V&isible", "V&isible"};
 inline constexpr TText3 kAutoNumerieren{"automatisch &Numerieren", "Automatic &numbering",
                                         "Numérotation automatique"};
-inline constexpr TText3 kWertGruppe{"Wert", "Type/Value", "Type/Valeur"};
+inline constexpr TText3 kBauteilWert{"Wert", "Type/Value", "Type/Valeur"};
 inline constexpr TText3 kWertSichtbar{"&sichtbar", "&Visible", "&Visible"};
 inline constexpr TText3 kWertNachfragen{"beim &Reinziehen nachfragen", "&Request type/value",
                                         "&Rechercher type/valeur"};

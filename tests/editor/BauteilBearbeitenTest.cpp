@@ -4,6 +4,7 @@
 #include "editor/Anordnen.h"
 #include "editor/BauteilBearbeiten.h"
 #include "support/AlleArten.h"
+#include "surface/TextOutlines.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST_F(BauteilBearbeiten, WerteHinUndZurueck) {
     const QByteArray vorher = Datensatz(seite);
     const TBauteilWerte w = BauteilWerteLesen(*b);
     ASSERT_EQ(w.Kontakte.size(), 2u);
-    EXPECT_EQ(w.Kontakte[0].Name, BauteilWerteLesen(*b).Kontakte[0].Name);
+    EXPECT_EQ(w.Kontakte[1], (TKontaktZeile{"2", "2"}));
     BauteilWerteSpeichern(*b, w);
     EXPECT_EQ(Datensatz(seite), vorher);
 
