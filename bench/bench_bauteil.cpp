@@ -12,8 +12,7 @@ namespace {
 
 std::unique_ptr<TBauteil> GrossesBauteil() {
     auto b = test::Widerstand(0, 0, 1);
-    for (int i = 0; i < 400; ++i)
-        b->Symbol->Add(test::Draht({{float(i), 0}, {float(i), 100}}));
+    for (int i = 0; i < 400; ++i) b->Symbol->Add(test::Draht({{float(i), 0}, {float(i), 100}}));
     for (int i = 0; i < 95; ++i)
         b->Symbol->Add(test::Anschluss(QString::number(i + 3), {float(i * 10), -20}));
     return b;

@@ -61,6 +61,7 @@ QPushButton* MitExText(QGridLayout* g, int zeile, QLineEdit* feld, QWidget* pare
     auto* ex = Knopf(parent, knopfName, texte::kPunkte);
     ex->setAccessibleName(Tr3(texte::kExTextTitel));
     ex->setAutoDefault(false);
+    ex->setMaximumWidth(ex->fontMetrics().horizontalAdvance(ex->text()) + 24);
     g->addWidget(feld, zeile, 0, 1, 2);
     g->addWidget(ex, zeile, 2);
     return ex;
@@ -176,10 +177,9 @@ TBauteilDlg::TBauteilDlg(QWidget* parent, TRueckfragen* rueckfragen) : QDialog(p
     aussen->addWidget(kontaktBereich_);
     HilfeAnbieten(this, 4200);
     // Down each column of the form, then the buttons, then the contacts area.
-    QWidget* const folge[] = {bezeichner_,   bezEx,     bezSichtbar_, autoNum_,  wert_,
-                              wertEx,        wertSichtbar_, nachfragen_, beschreibung_,
-                              slText_,       slist_,    ok,           abbrechen, editor_,
-                              kontakte_,     grid_,     zelle,        ablage};
+    QWidget* const folge[] = {bezeichner_,   bezEx,       bezSichtbar_,  autoNum_, wert_,  wertEx,
+                              wertSichtbar_, nachfragen_, beschreibung_, slText_,  slist_, ok,
+                              abbrechen,     editor_,     kontakte_,     grid_,    zelle,  ablage};
     for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
     SetzeBreit(false);
     KontakteZeigen({});

@@ -15,12 +15,11 @@ inline constexpr TText3 kBauteilWert{"Wert", "Type/Value", "Type/Valeur"};
 inline constexpr TText3 kWertSichtbar{"&sichtbar", "&Visible", "&Visible"};
 inline constexpr TText3 kWertNachfragen{"beim &Reinziehen nachfragen", "&Request type/value",
                                         "&Rechercher type/valeur"};
-inline constexpr TText3 kBiboUnterschrift{"Unterschrift in der Bibliothek:",
-                                          "Description for library:",
-                                          "Description pour librairie:"};
-inline constexpr TText3 kStuecklistenZusatz{"Zusatztext für Stückliste:",
-                                            "Additional text for component list:",
-                                            "Texte additionnel liste composants:"};
+inline constexpr TText3 kBiboUnterschrift{
+    "Unterschrift in der Bibliothek:", "Description for library:", "Description pour librairie:"};
+inline constexpr TText3 kStuecklistenZusatz{
+    "Zusatztext für Stückliste:", "Additional text for component list:",
+    "Texte additionnel liste composants:"};
 inline constexpr TText3 kInStueckliste{"Bauteil in &Stückliste aufnehmen",
                                        "&Add to components list",
                                        "&Ajouter à la liste de composants"};

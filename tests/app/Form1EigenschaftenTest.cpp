@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The component properties dialog: each field shown and stored, the contacts grid and its
 // copy, the two widths, the symbol editor's port, and the captions in the three languages.
-#include "SkriptRueckfragen.h"
 #include "dialogs/BauteilDlg.h"
+#include "SkriptRueckfragen.h"
 #include "elements/Bauteil.h"
 #include "elements/Kontakt.h"
 #include "support/AlleArten.h"
@@ -81,8 +81,7 @@ private slots:
             {"RB_BezSichtbar", kippen("RB_BezSichtbar"), [](auto& w) { w.BezSichtbar = false; }},
             {"RB_AutoNum", kippen("RB_AutoNum"), [](auto& w) { w.AutoNum = false; }},
             {"E_Wert", text("E_Wert", "10k"), [](auto& w) { w.Wert = "10k"; }},
-            {"RB_WertSichtbar", kippen("RB_WertSichtbar"),
-             [](auto& w) { w.WertSichtbar = false; }},
+            {"RB_WertSichtbar", kippen("RB_WertSichtbar"), [](auto& w) { w.WertSichtbar = false; }},
             {"RB_Nachfragen", kippen("RB_Nachfragen"), [](auto& w) { w.Nachfragen = true; }},
             {"E_Beschreibung", text("E_Beschreibung", "Poti"),
              [](auto& w) { w.Beschreibung = "Poti"; }},

@@ -157,11 +157,10 @@ TEST_F(Anordnen, BauteileAufloesenEinSchrittJeBauteil) {
     EXPECT_TRUE(seite.UndoListe.front().Stand.Daten.startsWith(vorher));
     for (size_t zurueck = 1; zurueck <= 3; ++zurueck) {
         seite.Rueckgaengig();
-        EXPECT_EQ(std::count_if(seite.Elemente.begin(), seite.Elemente.end(),
-                                [](const TElementPtr& el) {
-                                    return el->Kind == ElementKind::Bauteil;
-                                }),
-                  std::ptrdiff_t(zurueck));
+        EXPECT_EQ(
+            std::count_if(seite.Elemente.begin(), seite.Elemente.end(),
+                          [](const TElementPtr& el) { return el->Kind == ElementKind::Bauteil; }),
+            std::ptrdiff_t(zurueck));
     }
 }
 

@@ -1,8 +1,8 @@
 // Components made from the selection and edited through the properties dialog: what creation
 // takes and where it puts the texts, the numbering on OK, the values' round trip, and one undo
 // step per edit (none when nothing changed).
-#include "editor/Anordnen.h"
 #include "editor/BauteilBearbeiten.h"
+#include "editor/Anordnen.h"
 #include "support/AlleArten.h"
 #include "surface/TextOutlines.h"
 

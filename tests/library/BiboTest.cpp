@@ -235,8 +235,8 @@ TEST_F(BiboPanel, BauteilBearbeiten) {
     int gezeigt = 0;
     panel.OnBauteilBearbeiten = [&](TBauteil&) { return ++gezeigt, false; };
     const QPoint mitte(panel.Raster().zelle + 20, panel.Raster().zellen[1].unten - 20);
-    QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, panel.mapToGlobal(mitte),
-                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, panel.mapToGlobal(mitte), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&panel, &doppel);
     EXPECT_EQ(gezeigt, 1);
 }
