@@ -50,6 +50,9 @@ void TForm1::BiboAufbauen() {
     bibo_ = new TBibo(*bibliothek_, transfer_, box); // owned by the scroll box
     bibo_->TextGlaettung = ansicht_->TextGlaettung;
     AblageBibo();
+    bibo_->OnBauteilBearbeiten = [this](TBauteil& b) {
+        return BauteilBearbeiten(bibliothek_->Seite(), b);
+    };
     bibo_->OnBibliothekGeaendert = [this] {
         bibliothek_->Speichern();
         BiboBefehleAktualisieren();

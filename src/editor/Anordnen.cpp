@@ -2,6 +2,7 @@
 // page's stored state changed.
 #include "editor/Anordnen.h"
 
+#include "editor/BauteilBearbeiten.h"
 #include "editor/Dokument.h"
 #include "elements/Bauteil.h"
 #include "elements/Bezier.h"
@@ -222,16 +223,18 @@ bool GruppeAufloesen(TEditor& e) {
 bool BauteilAufloesen(TEditor& e) {
     const TAenderung aenderung(e);
     if (e.TasteGedrueckt) return false;
-    return EinSchritt(e, [&] {
-        std::vector<TBauteil*> bauteile;
-        for (const TElementPtr& el : e.Elemente)
-            if (Markiert(e, *el) && el->Kind == ElementKind::Bauteil)
-                bauteile.push_back(static_cast<TBauteil*>(el.get()));
-        for (TBauteil* b : bauteile) {
+    std::vector<TBauteil*> bauteile;
+    for (const TElementPtr& el : e.Elemente)
+        if (Markiert(e, *el) && el->Kind == ElementKind::Bauteil)
+            bauteile.push_back(static_cast<TBauteil*>(el.get()));
+    // One step per component, so that undo brings them back one at a time.
+    bool geaendert = false;
+    for (TBauteil* b : bauteile)
+        geaendert |= EinSchritt(e, [&] {
             if (b->Symbol) MitgliederNachOben(e, b->Symbol->Mitglieder);
             std::erase_if(e.Elemente, [b](const TElementPtr& el) { return el.get() == b; });
-        }
-    });
+        });
+    return geaendert;
 }
 
 bool Ausrichten(TEditor& e, int modus) {
@@ -359,9 +362,7 @@ bool Eigenschaften(TEditor& e, TElement& el, TEigenschaftenDialoge& dialoge) {
         uebertragen = false;
         break;
     case ElementKind::Bauteil:
-        speichern = dialoge.Bauteil(static_cast<TBauteil&>(el));
-        uebertragen = false;
-        break;
+        return BauteilEigenschaften(e, static_cast<TBauteil&>(el), dialoge);
     default:
         speichern = dialoge.Umriss(el);
         break;

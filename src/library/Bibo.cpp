@@ -1,6 +1,7 @@
 // The library panel: painting, pointer, drag and the tagged commands.
 #include "library/Bibo.h"
 
+#include "editor/BauteilBearbeiten.h"
 #include "elements/Bauteil.h"
 #include "elements/ElementList.h"
 #include "elements/Rechteck.h"
@@ -432,19 +433,10 @@ bool TBibo::Ausfuehren(TBiboBefehl befehl) {
     switch (befehl) {
     case TBiboBefehl::Neu: {
         Markieren(-1);
-        auto b = std::make_unique<TBauteil>();
-        b->Connect(bibo_.Seite().Hooks());
-        auto r = std::make_unique<TRechteck>();
-        r->SetCorners({200, 200, 400, 400});
-        b->Symbol->Add(std::move(r));
-        b->Bezeichner = QStringLiteral("X");
-        b->AutoNum = true;
-        b->BezSichtbar = false;
-        b->WertSichtbar = false;
-        b->SetNummer(0);
-        if (OnBauteilBearbeiten && !OnBauteilBearbeiten(*b)) return false;
-        b->SetNummer(0);
-        liste.push_back(std::move(b));
+        TBauteil* b = NeuesBauteil();
+        // Cancelling the dialog keeps the new component as it was made.
+        if (b && OnBauteilBearbeiten) OnBauteilBearbeiten(*b);
+        NullNummern();
         Layout();
         NeuMalen();
         ZumEnde();
@@ -453,8 +445,7 @@ bool TBibo::Ausfuehren(TBiboBefehl befehl) {
     case TBiboBefehl::Bearbeiten: {
         auto& b = static_cast<TBauteil&>(*liste[i]);
         if (!OnBauteilBearbeiten || !OnBauteilBearbeiten(b)) return false;
-        // In the library a component keeps number 0.
-        b.SetNummer(0);
+        NullNummern();
         break;
     }
     case TBiboBefehl::NachOben:
@@ -490,6 +481,26 @@ bool TBibo::Ausfuehren(TBiboBefehl befehl) {
     }
     Geaendert();
     return true;
+}
+
+TBauteil* TBibo::NeuesBauteil() {
+    TEditor& seite = bibo_.Seite();
+    seite.AllesDemarkieren();
+    auto r = std::make_unique<TRechteck>();
+    r->SetCorners({200, 200, 400, 400});
+    r->Connect(seite.Hooks());
+    r->SetSelected(true);
+    seite.Elemente.push_back(std::move(r));
+    TBauteil* b = BauteilErstellen(seite);
+    // The panel shows its own highlight, not the page's selection.
+    seite.AllesDemarkieren();
+    return b;
+}
+
+void TBibo::NullNummern() {
+    // In the library every component keeps number 0 (the dialog may also have removed one).
+    for (const TElementPtr& e : bibo_.Seite().Elemente)
+        if (e->Kind == ElementKind::Bauteil) static_cast<TBauteil&>(*e).SetNummer(0);
 }
 
 bool TBibo::BauteileKopieren(TEditor& quelle) {
