@@ -127,14 +127,18 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     splashTimer_->setSingleShot(true);
     splashTimer_->setInterval(900);
     connect(splashTimer_, &QTimer::timeout, this, [this] { Start(startDatei_); });
-    // Screen texts start smoothed: unsmoothed small texts are hard to read at ordinary zoom.
-    Shared().TextAntiAliasing = true;
     Aufbauen();
     Verbinden();
+    // Screen texts start smoothed: unsmoothed small texts are hard to read at ordinary zoom.
+    zeichnen_->SetzeTextGlaettung(true);
     seiten_->NeuesBlatt(Tr3(texte::kNeuesBlatt));
     bibo_ = std::make_unique<TBiboSteuerung>(
         Kontext(), TBiboTeile{biboPanel_, biboPanel_->findChild<QComboBox*>(),
                               biboPanel_->findChild<QScrollArea*>(), splitter_, ansicht_});
+    // A component of the library page is edited in the same dialog as one on a schematic.
+    bibo_->Panel().OnBauteilBearbeiten = [this](TBauteil& b) {
+        return bearbeiten_->BauteilBearbeiten(bibo_->Bibliothek().Seite(), b);
+    };
     EinstellungenLaden();
     Fenstertitel();
     zeichnen_->WerkzeugKnopf(0);
@@ -514,9 +518,11 @@ void TForm1::SeiteEinpassen() {
     AnsichtAktualisieren();
 }
 
-void TForm1::GlaettungGeaendert() {
+void TForm1::GlaettungGeaendert(bool an) {
     // The library's captions and symbols are texts too.
-    if (bibo_) bibo_->Panel().update();
+    if (!bibo_) return;
+    bibo_->Panel().TextGlaettung = an;
+    bibo_->Panel().update();
 }
 
 void TForm1::BefehlBeginnt(const QString& name) {

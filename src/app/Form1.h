@@ -87,7 +87,7 @@ public:
     void BlattVerbinden(TEditor& seite) override;
     void SeitenNeuAufbauen() override;
     void SeiteEinpassen() override;
-    void GlaettungGeaendert() override;
+    void GlaettungGeaendert(bool an) override;
     void BefehlBeginnt(const QString& name) override;
 
 protected:

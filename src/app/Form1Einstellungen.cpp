@@ -2,6 +2,7 @@
 // defaults, collected from them and written at close; the defaults dialog.
 #include "app/Form1.h"
 
+#include "app/EditorView.h"
 #include "app/commands/Befehle.h"
 #include "app/steuerung/BearbeitenSteuerung.h"
 #include "app/steuerung/BiboSteuerung.h"
@@ -67,9 +68,7 @@ void TForm1::EinstellungenLaden() {
 
 void TForm1::EinstellungenAnwenden() {
     zeichnen_->SetzeLineale(einst_.Lineale);
-    Shared().TextAntiAliasing = einst_.TextAntiAliasing;
-    if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
-        a->setChecked(einst_.TextAntiAliasing);
+    zeichnen_->SetzeTextGlaettung(einst_.TextAntiAliasing);
     Shared().LineDefaults = einst_.Linie;
     Shared().ShapeDefaults = einst_.Flaeche;
     SchriftenAusEinstellungen(einst_);
@@ -106,7 +105,7 @@ void TForm1::EinstellungenSammeln() {
     einst_.WindowH = r.height();
     einst_.Lineale = zeichnen_->LinealeSichtbar();
     bibo_->EinstellungenSichern(einst_);
-    einst_.TextAntiAliasing = Shared().TextAntiAliasing;
+    einst_.TextAntiAliasing = ansicht_->TextGlaettung;
     zeichnen_->FangSichern();
     einst_.Linie = Shared().LineDefaults;
     einst_.Flaeche = Shared().ShapeDefaults;

@@ -5,6 +5,7 @@
 #include "app/SystemAblage.h"
 #include "app/commands/Befehle.h"
 #include "dialogs/BTFontDlg.h"
+#include "dialogs/BauteilDlg.h"
 #include "dialogs/FarbFeld.h"
 #include "dialogs/KontaktDlg.h"
 #include "dialogs/LineDlg.h"
@@ -14,13 +15,16 @@
 #include "dialogs/TextRectDlg.h"
 #include "editor/Anordnen.h"
 #include "editor/Auswahl.h"
+#include "editor/BauteilBearbeiten.h"
 #include "elements/ApplyLineDefaults.h"
 #include "elements/Bauteil.h"
 #include "elements/Durchlauf.h"
+#include "elements/PixelBitmap.h"
 #include "elements/Polyline.h"
 #include "elements/Rechteck.h"
 #include "elements/SharedState.h"
 #include "elements/Text.h"
+#include "elements/ZeichenKontext.h"
 #include "io/ProgrammOrdner.h"
 #include "library/Bibo.h"
 #include "surface/PainterSurface.h"
@@ -33,6 +37,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -140,6 +145,26 @@ public:
         dlg->Quellen = Quellen();
         return Gezeigt(dlg, k);
     }
+    TSpeichern Bauteil(TBauteil& b) override {
+        auto dlg = std::make_shared<TBauteilDlg>(fenster_, &rueckfragen_);
+        dlg->Quellen = Quellen();
+        dlg->OnSymbolEditor = symbolEditor_;
+        return Gezeigt(dlg, b);
+    }
+    // The open-picture dialog of the picture tool; the new picture fills the old one's place.
+    TSpeichern Bild(TPixelBitmap& b) override {
+        const std::optional<QString> datei = zeichnen_ ? zeichnen_->BildWaehlen() : std::nullopt;
+        if (!datei) return {};
+        auto neu = std::make_shared<TPixelBitmap>();
+        if (!neu->LoadPicture(*datei, b.Ecken[0])) {
+            rueckfragen_.Meldung(TMeldungsArt::Fehler, Tr3(kBitmapNichtLesbar));
+            return {};
+        }
+        return [neu, &b] { BildUebernehmen(b, *neu); };
+    }
+
+    TZeichenDialoge* zeichnen_ = nullptr;
+    std::function<bool(TBauteil&)> symbolEditor_;
 
 private:
     TExTextQuellen Quellen() const {
@@ -213,6 +238,7 @@ const TFensterBefehl kEigenschaftsBefehle[] = {
     {"LinienVoreinstellung1", &TBearbeitenSteuerung::LinienVoreinstellung},
     {"FlchenVoreinstellung1", &TBearbeitenSteuerung::FlaechenVoreinstellung},
     {"Beschriftung1", &TBearbeitenSteuerung::BeschriftungBefehl},
+    {"Bauteilerstellen1", &TBearbeitenSteuerung::BauteilErstellenBefehl},
     {"Eigenschaften1", &TBearbeitenSteuerung::EigenschaftenBefehl},
 };
 
@@ -243,7 +269,10 @@ TBearbeitenSteuerung::TBearbeitenSteuerung(const TSteuerungsKontext& k, TEditorV
 void TBearbeitenSteuerung::AufAuswahl(const std::function<void(TEditor&)>& tun) {
     TEditor* s = k_.dok.Aktiv();
     if (!s || s->AktuellesWerkzeug() == TWerkzeug::Einfuegen) return;
+    // Turning and mirroring with Shift held leave texts and pictures upright.
+    s->SetzeUmschalt(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
     tun(*s);
+    s->SetzeUmschalt(false);
     ansicht_.Neu();
     k_.rahmen.BefehleAktualisieren();
     k_.rahmen.Fenstertitel();
@@ -455,6 +484,7 @@ void TBearbeitenSteuerung::EigenschaftenFreigaben(const TEditor* s) {
         {"Nachhintenstellen1", markiert > 0},
         {"Nachhintenstellen2", markiert > 0},
         {"Eigenschaften1", markiert > 0 && !planErstesAus_},
+        {"Bauteilerstellen1", markiert > 0},
         {"Einfrben1", markiert > 0},
         {"Elementeeinfrben1", markiert > 0},
         {"Strichstaerkeveraendern1", markiert > 0},
@@ -495,8 +525,25 @@ void TBearbeitenSteuerung::EigenschaftenBearbeiten(TElement* el) {
     TEditor* s = k_.dok.Aktiv();
     if (!s || !el) return;
     TFensterEigenschaften dialoge(k_.fenster, k_.dok, k_.dialoge);
+    dialoge.zeichnen_ = s->ZeichenDialoge;
+    dialoge.symbolEditor_ = OnSymbolEditor;
     Eigenschaften(*s, *el, dialoge);
     NachSeitenAenderung();
+}
+
+bool TBearbeitenSteuerung::BauteilBearbeiten(TEditor& seite, TBauteil& b) {
+    TFensterEigenschaften dialoge(k_.fenster, k_.dok, k_.dialoge);
+    dialoge.symbolEditor_ = OnSymbolEditor;
+    return BauteilEigenschaften(seite, b, dialoge);
+}
+
+void TBearbeitenSteuerung::BauteilErstellenBefehl() {
+    TEditor* s = k_.dok.Aktiv();
+    if (!s) return;
+    if (TBauteil* b = BauteilErstellen(*s)) {
+        NachSeitenAenderung();
+        EigenschaftenBearbeiten(b);
+    }
 }
 
 void TBearbeitenSteuerung::EinfaerbenBefehl() {
@@ -610,14 +657,12 @@ void TBearbeitenSteuerung::VorgabeKnoepfeAnzeigen() {
         {
             TPainterSurface s(&bild);
             s.SetzeGlatt(true);
-            const TViewTransform vorher = Shared().ViewTransform;
-            Shared().ViewTransform = {};
+            const TAbbildungScope abbildung({});
             TPolyline linie;
             ApplyLineDefaults(linie);
             linie.Punkte = {{4.f, float(g.height() / 2)},
                             {float(g.width() - 4), float(g.height() / 2)}};
             linie.Draw(s);
-            Shared().ViewTransform = vorher;
         }
         b->setIcon(bild);
         b->setIconSize(g);

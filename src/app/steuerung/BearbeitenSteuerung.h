@@ -13,6 +13,7 @@
 namespace torvi {
 
 class TEditorView;
+class TBauteil;
 class TStrichstaerkeDlg;
 
 class TBearbeitenSteuerung : public QObject {
@@ -32,6 +33,15 @@ public:
     void LinienVoreinstellung();
     void FlaechenVoreinstellung();
     void BeschriftungBefehl();
+    // "&Bauteil aus Markierung erstellen...": the selection becomes a component, then its
+    // properties dialog opens.
+    void BauteilErstellenBefehl();
+    // The component properties dialog for b on seite (a schematic or the library page);
+    // true when the page changed.
+    bool BauteilBearbeiten(TEditor& seite, TBauteil& b);
+    // The symbol editor behind the properties dialog's "&Editor..."; true when accepted.
+    // Without it the button is off.
+    std::function<bool(TBauteil&)> OnSymbolEditor;
     // The page menu's "Eigenschaften...": what lies where the menu was opened.
     void EigenschaftenBefehl();
     // The property dialog of el; the standard tool's double click and Alt+Enter hand over the

@@ -45,6 +45,7 @@ TBiboSteuerung::TBiboSteuerung(const TSteuerungsKontext& k, const TBiboTeile& t)
     bibliothek_ = std::make_unique<TBibliothek>(k_.dialoge);
     QScrollArea* box = t_.box;
     bibo_ = new TBibo(*bibliothek_, transfer_, box); // owned by the scroll box
+    bibo_->TextGlaettung = t_.ansicht->TextGlaettung;
     // The panel's drag ended: the page it was dragged over keeps the component only when the
     // drop landed on it.
     bibo_->OnZiehenEnde = [this](QObject* ziel) {
@@ -292,6 +293,7 @@ TBiboSteuerung::~TBiboSteuerung() {
     bibo_->OnZiehenEnde = nullptr;
     bibo_->OnBibliothekGeaendert = nullptr;
     bibo_->OnKontextmenue = nullptr;
+    bibo_->OnBauteilBearbeiten = nullptr;
 }
 
 QToolButton* TBiboSteuerung::Knopf(const char* name) const {

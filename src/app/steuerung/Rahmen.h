@@ -37,7 +37,7 @@ public:
     // The page shows, fitted into the view, also when it still waited for the start picture.
     virtual void SeiteEinpassen() {}
     // Text smoothing was switched: whatever shows texts besides the page repaints.
-    virtual void GlaettungGeaendert() {}
+    virtual void GlaettungGeaendert(bool /*an*/) {}
     // A command starts, by its action's name, whichever way it was given.
     virtual void BefehlBeginnt(const QString& /*name*/) {}
 };

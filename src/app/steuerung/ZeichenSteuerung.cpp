@@ -416,7 +416,7 @@ void TZeichenSteuerung::SchalterAnzeigen() {
     for (const bool dreh : {false, true})
         if (QToolButton* b = Knopf(dreh ? "SB_Drehwinkelfang" : "SB_Winkelfang"))
             b->setText(WinkelText(dreh ? fang_->DrehWinkelFang : fang_->WinkelFang));
-    if (QAction* a = k_.Aktion("Textgltten1")) a->setChecked(Shared().TextAntiAliasing);
+    if (QAction* a = k_.Aktion("Textgltten1")) a->setChecked(t_.ansicht->TextGlaettung);
     MagnetMenueAnzeigen();
 }
 
@@ -562,10 +562,14 @@ void TZeichenSteuerung::SetzeLineale(bool an) {
 }
 
 void TZeichenSteuerung::TextGlaettenUmschalten() {
-    Shared().TextAntiAliasing = !Shared().TextAntiAliasing;
-    if (QAction* a = k_.Aktion("Textgltten1")) a->setChecked(Shared().TextAntiAliasing);
+    SetzeTextGlaettung(!t_.ansicht->TextGlaettung);
+}
+
+void TZeichenSteuerung::SetzeTextGlaettung(bool an) {
+    t_.ansicht->TextGlaettung = an;
+    if (QAction* a = k_.Aktion("Textgltten1")) a->setChecked(an);
     t_.ansicht->Neu();
-    k_.rahmen.GlaettungGeaendert();
+    k_.rahmen.GlaettungGeaendert(an);
 }
 
 // The pointer left the page: the rulers no longer mark it. (Its texts come with the page's

@@ -86,6 +86,7 @@ public:
     bool LinealeSichtbar() const;
     void SetzeLineale(bool an);
     void TextGlaettenUmschalten();
+    void SetzeTextGlaettung(bool an);
 
     // The space bar held chooses the zoom tool, let go the tool before; true when the key was
     // used.
