@@ -3,6 +3,7 @@
 #include "elements/ElementList.h"
 #include "elements/Polygon.h"
 #include "elements/Polyline.h"
+#include "support/TestKontext.h"
 #include "surface/PainterSurface.h"
 #include "surface/RecordingSurface.h"
 
@@ -60,7 +61,7 @@ void BM_DrawPage(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::white);
         TPainterSurface s(&image);
-        Shared().ViewTransform = {z, z, 0, 0};
+        TestKontext().ViewTransform = {z, z, 0, 0};
         for (auto& e : page) e->Draw(s);
     }
 }
@@ -78,7 +79,7 @@ void BM_HitTestMiss(benchmark::State& state) {
     TRecordingSurface s;
     const double z = FitZoom();
     s.SetMapping({z, z, 0, 0});
-    Shared().ViewTransform = {z, z, 0, 0};
+    TestKontext().ViewTransform = {z, z, 0, 0};
     const QPoint outside(1919, 1079); // beyond the page
     for (auto _ : state) benchmark::DoNotOptimize(HitAt(page, s, outside));
 }
@@ -89,7 +90,7 @@ void BM_HitTestHit(benchmark::State& state) {
     TRecordingSurface s;
     const double z = FitZoom();
     s.SetMapping({z, z, 0, 0});
-    Shared().ViewTransform = {z, z, 0, 0};
+    TestKontext().ViewTransform = {z, z, 0, 0};
     // The first point of the bottom-most element: the search passes almost every element.
     const TPunkt p = page.front()->Points()[0];
     const QPoint at(int(p.x * z), int(p.y * z));

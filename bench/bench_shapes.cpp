@@ -1,6 +1,7 @@
 // Drawing and hit-testing a dense A3 page of 5,000 circles and 5,000 rounded rectangles.
 #include "elements/Kreis.h"
 #include "elements/Rechteck.h"
+#include "support/TestKontext.h"
 #include "surface/PainterSurface.h"
 
 #include <QGuiApplication>
@@ -53,7 +54,7 @@ void BM_DrawShapes(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::white);
         TPainterSurface s(&image);
-        Shared().ViewTransform = {z, z, 0, 0};
+        TestKontext().ViewTransform = {z, z, 0, 0};
         for (const auto& e : Page()) {
             e->Draw(s);
             s.SetMapping({z, z, 0, 0});
@@ -68,7 +69,7 @@ void HitTestAt(benchmark::State& state, QPoint at, bool expectHit) {
     QImage image(1920, 1080, QImage::Format_RGB32);
     TPainterSurface s(&image);
     s.SetMapping({z, z, 0, 0});
-    Shared().ViewTransform = {z, z, 0, 0};
+    TestKontext().ViewTransform = {z, z, 0, 0};
     const TElementList& page = Page();
     for (auto _ : state) {
         const TElement* hit = nullptr;

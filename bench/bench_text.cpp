@@ -1,6 +1,7 @@
 // Drawing 2,000 labels on one page: the first draw builds every outline, later draws only
 // transform and fill the cached ones.
 #include "elements/Text.h"
+#include "support/TestKontext.h"
 #include "surface/PainterSurface.h"
 
 #include <QGuiApplication>
@@ -33,8 +34,8 @@ void DrawAll(std::vector<std::unique_ptr<TText>>& page, QImage& image) {
 }
 
 void SetUpView(bool smooth) {
-    Shared().ViewTransform = {0.4, 0.4, 0, 0};
-    Shared().TextAntiAliasing = smooth;
+    TestKontext().ViewTransform = {0.4, 0.4, 0, 0};
+    TestKontext().TextAntiAliasing = smooth;
 }
 
 void BM_FirstDraw(benchmark::State& state) {

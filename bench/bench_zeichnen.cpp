@@ -7,6 +7,7 @@
 #include "Grossseite.h"
 #include "editor/SeitenBild.h"
 #include "elements/Text.h"
+#include "support/TestKontext.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -135,7 +136,7 @@ TLinienUndTexte& LinienUndTexte() {
 // Argument 1: texts smoothed, as the editor starts; 0: smoothing switched off.
 void BM_SeiteGanzNeuMalen(benchmark::State& state) {
     TLinienUndTexte& s = LinienUndTexte();
-    Shared().TextAntiAliasing = state.range(0) != 0;
+    TestKontext().TextAntiAliasing = state.range(0) != 0;
     const QSize sicht(1920, 1080);
     QImage bild(sicht, QImage::Format_RGB32);
     TSeitenBild seitenBild;
@@ -146,7 +147,7 @@ void BM_SeiteGanzNeuMalen(benchmark::State& state) {
         QPainter p(&bild);
         seitenBild.Male(p, s.e, sicht, QRect(QPoint(0, 0), sicht), o, Qt::gray);
     }
-    Shared().TextAntiAliasing = false;
+    TestKontext().TextAntiAliasing = false;
 }
 BENCHMARK(BM_SeiteGanzNeuMalen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

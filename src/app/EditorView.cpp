@@ -147,6 +147,7 @@ void TEditorView::paintEvent(QPaintEvent* e) {
     SichtAnSeite();
     TMalOptionen o;
     o.KontrastRaster = KontrastRaster;
+    o.TextGlaettung = TextGlaettung;
     o.MagnetlinienAusgeblendet = seite_->FangEinstellungen->MagnetlinienAusgeblendet;
     // Screens of fewer than 256 colours get the palette that keeps to plain colours.
     o.Palette = TSeitenPalette::Standard(!screen() || screen()->depth() >= 8);

@@ -38,6 +38,8 @@ public:
     void SetzeWerkzeug(int werkzeug);
     // The program-wide strong-contrast grid.
     bool KontrastRaster = false;
+    // Texts drawn smoothed (the "TextAntiAliasing" setting).
+    bool TextGlaettung = false;
 
     // The view scrolled or zoomed (rulers follow); the pointer left the view (the page's
     // status reports tell where it is while over it).

@@ -94,9 +94,9 @@ TForm1::TForm1(std::unique_ptr<TFensterDialoge> dialoge)
     splashTimer_->setSingleShot(true);
     splashTimer_->setInterval(900);
     connect(splashTimer_, &QTimer::timeout, this, [this] { Start(startDatei_); });
-    // Screen texts start smoothed: unsmoothed small texts are hard to read at ordinary zoom.
-    Shared().TextAntiAliasing = true;
     Aufbauen();
+    // Screen texts start smoothed: unsmoothed small texts are hard to read at ordinary zoom.
+    TextGlaettungSetzen(true);
     Verbinden();
     AutoSpeichernAufbauen();
     NeuesBlatt(Tr3(texte::kNeuesBlatt));

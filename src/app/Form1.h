@@ -26,6 +26,7 @@ class QTimer;
 
 namespace torvi {
 
+class TBauteil;
 class TBefehle;
 class TBibliothek;
 class TBibo;
@@ -91,6 +92,7 @@ public:
     void BauteileNumerierenUmschalten();
     void LinealeUmschalten();
     void TextGlaettenUmschalten();
+    void TextGlaettungSetzen(bool an);
     void UserVariablenBearbeiten();
     void UserTexteBearbeiten();
     void Zoomen(void (TEditor::*zoom)());
@@ -159,6 +161,15 @@ public:
     // Connects the arranging and property commands whose actions exist; safe to call again
     // once the page's context menu has been built.
     void EigenschaftenVerbinden();
+    // "&Bauteil aus Markierung erstellen...": the selection becomes a component, then its
+    // properties dialog opens.
+    void BauteilErstellenBefehl();
+    // The component properties dialog for b on seite (a schematic or the library page);
+    // true when the page changed.
+    bool BauteilBearbeiten(TEditor& seite, TBauteil& b);
+    // The symbol editor behind the properties dialog's "&Editor..."; true when accepted.
+    // Without it the button is off.
+    std::function<bool(TBauteil&)> OnSymbolEditor;
 
     void BefehleAktualisieren();
     // Drawing (Form1Zeichnen.cpp). A tool chosen by its mode button: hint lines, and for

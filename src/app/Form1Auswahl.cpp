@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -67,7 +68,10 @@ int Links(TEditor& seite) {
 void TForm1::AufAuswahl(const std::function<void(TEditor&)>& tun) {
     TEditor* s = dok_.Aktiv();
     if (!s || s->AktuellesWerkzeug() == TWerkzeug::Einfuegen) return;
+    // Turning and mirroring with Shift held leave texts and pictures upright.
+    s->SetzeUmschalt(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
     tun(*s);
+    s->SetzeUmschalt(false);
     ansicht_->Neu();
     BefehleAktualisieren();
     Fenstertitel();

@@ -261,12 +261,18 @@ void TForm1::BauteileNumerierenUmschalten() {
 }
 
 void TForm1::TextGlaettenUmschalten() {
-    Shared().TextAntiAliasing = !Shared().TextAntiAliasing;
-    if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
-        a->setChecked(Shared().TextAntiAliasing);
+    TextGlaettungSetzen(!ansicht_->TextGlaettung);
+}
+
+void TForm1::TextGlaettungSetzen(bool an) {
+    ansicht_->TextGlaettung = an;
+    if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1"))) a->setChecked(an);
     ansicht_->Neu();
     // The library's captions and symbols are texts too.
-    if (bibo_) bibo_->update();
+    if (bibo_) {
+        bibo_->TextGlaettung = an;
+        bibo_->update();
+    }
 }
 
 void TForm1::LinealeUmschalten() {

@@ -48,7 +48,11 @@ void TForm1::BiboAufbauen() {
     auto* box = findChild<QScrollArea*>(QStringLiteral("ScrollBox_Bibo"));
     cbBibo_ = findChild<QComboBox*>(QStringLiteral("CB_Bibo"));
     bibo_ = new TBibo(*bibliothek_, transfer_, box); // owned by the scroll box
+    bibo_->TextGlaettung = ansicht_->TextGlaettung;
     AblageBibo();
+    bibo_->OnBauteilBearbeiten = [this](TBauteil& b) {
+        return BauteilBearbeiten(bibliothek_->Seite(), b);
+    };
     bibo_->OnBibliothekGeaendert = [this] {
         bibliothek_->Speichern();
         BiboBefehleAktualisieren();

@@ -6,6 +6,7 @@
 #include "app/EditorView.h"
 #include "app/commands/Befehle.h"
 #include "dialogs/BTFontDlg.h"
+#include "dialogs/BauteilDlg.h"
 #include "dialogs/FarbFeld.h"
 #include "dialogs/KontaktDlg.h"
 #include "dialogs/LineDlg.h"
@@ -14,7 +15,9 @@
 #include "dialogs/TextDlg.h"
 #include "dialogs/TextRectDlg.h"
 #include "editor/Anordnen.h"
+#include "editor/BauteilBearbeiten.h"
 #include "elements/Bauteil.h"
+#include "elements/PixelBitmap.h"
 #include "elements/Polyline.h"
 #include "elements/Rechteck.h"
 #include "io/ProgrammOrdner.h"
@@ -58,6 +61,26 @@ public:
         dlg->Quellen = Quellen();
         return Gezeigt(dlg, k);
     }
+    TSpeichern Bauteil(TBauteil& b) override {
+        auto dlg = std::make_shared<TBauteilDlg>(fenster_, &rueckfragen_);
+        dlg->Quellen = Quellen();
+        dlg->OnSymbolEditor = symbolEditor_;
+        return Gezeigt(dlg, b);
+    }
+    // The open-picture dialog of the picture tool; the new picture fills the old one's place.
+    TSpeichern Bild(TPixelBitmap& b) override {
+        const std::optional<QString> datei = zeichnen_ ? zeichnen_->BildWaehlen() : std::nullopt;
+        if (!datei) return {};
+        auto neu = std::make_shared<TPixelBitmap>();
+        if (!neu->LoadPicture(*datei, b.Ecken[0])) {
+            rueckfragen_.Meldung(TMeldungsArt::Fehler, Tr3(kBitmapNichtLesbar));
+            return {};
+        }
+        return [neu, &b] { BildUebernehmen(b, *neu); };
+    }
+
+    TZeichenDialoge* zeichnen_ = nullptr;
+    std::function<bool(TBauteil&)> symbolEditor_;
 
 private:
     TExTextQuellen Quellen() const {
@@ -107,6 +130,7 @@ const TFensterBefehl kEigenschaftsBefehle[] = {
     {"LinienVoreinstellung1", &TForm1::LinienVoreinstellung},
     {"FlchenVoreinstellung1", &TForm1::FlaechenVoreinstellung},
     {"Beschriftung1", &TForm1::BeschriftungBefehl},
+    {"Bauteilerstellen1", &TForm1::BauteilErstellenBefehl},
     {"Eigenschaften1", &TForm1::EigenschaftenBefehl},
 };
 
@@ -152,6 +176,7 @@ void TForm1::EigenschaftenFreigaben(const TEditor* s) {
         {"Nachhintenstellen1", markiert > 0},
         {"Nachhintenstellen2", markiert > 0},
         {"Eigenschaften1", markiert > 0 && !planErstesAus_},
+        {"Bauteilerstellen1", markiert > 0},
         {"Einfrben1", markiert > 0},
         {"Elementeeinfrben1", markiert > 0},
         {"Strichstaerkeveraendern1", markiert > 0},
@@ -192,8 +217,25 @@ void TForm1::EigenschaftenBearbeiten(TElement* el) {
     TEditor* s = dok_.Aktiv();
     if (!s || !el) return;
     TFensterEigenschaften dialoge(this, dok_, *dialoge_);
+    dialoge.zeichnen_ = s->ZeichenDialoge;
+    dialoge.symbolEditor_ = OnSymbolEditor;
     Eigenschaften(*s, *el, dialoge);
     NachSeitenAenderung();
+}
+
+bool TForm1::BauteilBearbeiten(TEditor& seite, TBauteil& b) {
+    TFensterEigenschaften dialoge(this, dok_, *dialoge_);
+    dialoge.symbolEditor_ = OnSymbolEditor;
+    return BauteilEigenschaften(seite, b, dialoge);
+}
+
+void TForm1::BauteilErstellenBefehl() {
+    TEditor* s = dok_.Aktiv();
+    if (!s) return;
+    if (TBauteil* b = BauteilErstellen(*s)) {
+        NachSeitenAenderung();
+        EigenschaftenBearbeiten(b);
+    }
 }
 
 void TForm1::EinfaerbenBefehl() {

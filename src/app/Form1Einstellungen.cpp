@@ -98,9 +98,7 @@ void TForm1::EinstellungenAnwenden() {
     hLineal_->setVisible(einst_.Lineale);
     vert_->setVisible(einst_.Lineale);
     if (QAction* a = befehle_->Aktion(QStringLiteral("Lineale1"))) a->setChecked(einst_.Lineale);
-    Shared().TextAntiAliasing = einst_.TextAntiAliasing;
-    if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
-        a->setChecked(einst_.TextAntiAliasing);
+    TextGlaettungSetzen(einst_.TextAntiAliasing);
     Shared().LineDefaults = einst_.Linie;
     Shared().ShapeDefaults = einst_.Flaeche;
     SchriftenAusEinstellungen(einst_);
@@ -137,7 +135,7 @@ void TForm1::EinstellungenSammeln() {
     einst_.WindowH = r.height();
     einst_.Lineale = !hLineal_->isHidden();
     BiboEinstellungenSichern(einst_);
-    einst_.TextAntiAliasing = Shared().TextAntiAliasing;
+    einst_.TextAntiAliasing = ansicht_->TextGlaettung;
     FangSichern();
     einst_.Linie = Shared().LineDefaults;
     einst_.Flaeche = Shared().ShapeDefaults;
@@ -202,14 +200,12 @@ void TForm1::VorgabeKnoepfeAnzeigen() {
         {
             TPainterSurface s(&bild);
             s.SetzeGlatt(true);
-            const TViewTransform vorher = Shared().ViewTransform;
-            Shared().ViewTransform = {};
+            const TAbbildungScope abbildung({});
             TPolyline linie;
             ApplyLineDefaults(linie);
             linie.Punkte = {{4.f, float(g.height() / 2)},
                             {float(g.width() - 4), float(g.height() / 2)}};
             linie.Draw(s);
-            Shared().ViewTransform = vorher;
         }
         b->setIcon(bild);
         b->setIconSize(g);

@@ -330,7 +330,7 @@ void TForm1::SchalterAnzeigen() {
             b->setText(WinkelText(dreh ? fang_->DrehWinkelFang : fang_->WinkelFang));
     }
     if (QAction* a = befehle_->Aktion(QStringLiteral("Textgltten1")))
-        a->setChecked(Shared().TextAntiAliasing);
+        a->setChecked(ansicht_->TextGlaettung);
     MagnetMenueAnzeigen();
 }
 

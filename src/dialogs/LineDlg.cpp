@@ -63,16 +63,10 @@ private:
     QAction* aktion_;
 };
 
-// The drawing state of the page is borrowed while a picture is drawn: zoom 1, origin 0.
-class TBildZustand {
+// The pictures draw at zoom 1, origin 0.
+class TBildZustand : public TAbbildungScope {
 public:
-    TBildZustand() : alt_(Shared().ViewTransform) { Shared().ViewTransform = {1, 1, 0, 0}; }
-    ~TBildZustand() { Shared().ViewTransform = alt_; }
-    TBildZustand(const TBildZustand&) = delete;
-    TBildZustand& operator=(const TBildZustand&) = delete;
-
-private:
-    TViewTransform alt_;
+    TBildZustand() : TAbbildungScope({1, 1, 0, 0}) {}
 };
 
 QLabel* Beschriftung(QWidget* parent, const TText3& t, QWidget* fuer) {

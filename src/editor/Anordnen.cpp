@@ -2,6 +2,7 @@
 // page's stored state changed.
 #include "editor/Anordnen.h"
 
+#include "editor/BauteilBearbeiten.h"
 #include "editor/Dokument.h"
 #include "elements/Bauteil.h"
 #include "elements/Bezier.h"
@@ -142,6 +143,7 @@ void NeueSchrift(TText* t, const TSchrift& s) {
 
 // Moves the members out of a group or symbol to the top of the page, selected.
 void MitgliederNachOben(TEditor& e, TElementList& mitglieder) {
+    const TAenderung aenderung(e);
     for (TElementPtr& m : mitglieder) {
         m->Connect(e.Hooks());
         m->SetSelected(true);
@@ -159,6 +161,7 @@ TElement* ErstesMarkiertes(TEditor& e) {
 }
 
 bool NachVorne(TEditor& e) {
+    const TAenderung aenderung(e);
     if (e.TasteGedrueckt || e.Elemente.empty()) return false;
     return EinSchritt(e, [&] {
         const size_t block = FormblattBlock(e);
@@ -169,6 +172,7 @@ bool NachVorne(TEditor& e) {
 }
 
 bool NachHinten(TEditor& e) {
+    const TAenderung aenderung(e);
     if (e.TasteGedrueckt || e.Elemente.empty()) return false;
     return EinSchritt(e, [&] {
         const size_t unten = e.FormblattModus ? 0 : FormblattBlock(e);
@@ -178,6 +182,7 @@ bool NachHinten(TEditor& e) {
 }
 
 bool GruppeBilden(TEditor& e) {
+    const TAenderung aenderung(e);
     if (e.TasteGedrueckt) return false;
     const auto n = std::count_if(e.Elemente.begin(), e.Elemente.end(),
                                  [&](const TElementPtr& el) { return Markiert(e, *el); });
@@ -201,6 +206,7 @@ bool GruppeBilden(TEditor& e) {
 }
 
 bool GruppeAufloesen(TEditor& e) {
+    const TAenderung aenderung(e);
     if (e.TasteGedrueckt) return false;
     return EinSchritt(e, [&] {
         std::vector<TGruppe*> gruppen;
@@ -216,19 +222,25 @@ bool GruppeAufloesen(TEditor& e) {
 
 bool BauteilAufloesen(TEditor& e) {
     if (e.TasteGedrueckt) return false;
-    return EinSchritt(e, [&] {
-        std::vector<TBauteil*> bauteile;
-        for (const TElementPtr& el : e.Elemente)
-            if (Markiert(e, *el) && el->Kind == ElementKind::Bauteil)
-                bauteile.push_back(static_cast<TBauteil*>(el.get()));
-        for (TBauteil* b : bauteile) {
+    std::vector<TBauteil*> bauteile;
+    for (const TElementPtr& el : e.Elemente)
+        if (Markiert(e, *el) && el->Kind == ElementKind::Bauteil)
+            bauteile.push_back(static_cast<TBauteil*>(el.get()));
+    // One step per component, so that undo brings them back one at a time: each its own
+    // transaction, the one command that announces itself more than once.
+    bool geaendert = false;
+    for (TBauteil* b : bauteile) {
+        const TAenderung schritt(e);
+        geaendert |= EinSchritt(e, [&] {
             if (b->Symbol) MitgliederNachOben(e, b->Symbol->Mitglieder);
             std::erase_if(e.Elemente, [b](const TElementPtr& el) { return el.get() == b; });
-        }
-    });
+        });
+    }
+    return geaendert;
 }
 
 bool Ausrichten(TEditor& e, int modus) {
+    const TAenderung aenderung(e);
     if (modus < 1 || modus > 6) return false;
     TElement* bezug = ErstesMarkiertes(e);
     if (!bezug) return false;
@@ -250,6 +262,7 @@ bool Ausrichten(TEditor& e, int modus) {
 }
 
 bool Einfaerben(TEditor& e, TFarbe farbe) {
+    const TAenderung aenderung(e);
     return EinSchritt(e, [&] {
         for (const TElementPtr& el : e.Elemente)
             if (Markiert(e, *el)) el->SetColor(farbe & 0xFFFFFF);
@@ -267,6 +280,7 @@ int32_t NeueStrichstaerke(int32_t breite, int32_t prozent) {
 }
 
 bool StrichstaerkeAendern(TEditor& e, const TStrichstaerke& s) {
+    const TAenderung aenderung(e);
     // The selection of the current layer, groups and components opened up.
     std::vector<TElement*> ziele;
     for (const TElementPtr& el : e.Elemente)
@@ -290,6 +304,7 @@ bool StrichstaerkeAendern(TEditor& e, const TStrichstaerke& s) {
 
 bool BauteilSchriften(TEditor& e, const TSchrift& bezeichner, const TSchrift& wert,
                       bool nurMarkierte) {
+    const TAenderung aenderung(e);
     std::vector<TBauteil*> ziele;
     Bauteile(e.Elemente, ziele, nurMarkierte);
     return EinSchritt(e, [&] {
@@ -301,6 +316,7 @@ bool BauteilSchriften(TEditor& e, const TSchrift& bezeichner, const TSchrift& we
 }
 
 void FormblattBearbeiten(TEditor& e, bool an) {
+    const TAenderung aenderung(e);
     std::stable_partition(e.Elemente.begin(), e.Elemente.end(),
                           [](const TElementPtr& el) { return el->FormLayer; });
     e.HintergrundFarbe = an ? 1 : 0;
@@ -308,19 +324,22 @@ void FormblattBearbeiten(TEditor& e, bool an) {
     e.FormblattModus = an;
     e.AllesDemarkieren();
     e.NeuMalen();
-    if (e.OnGeaendert) e.OnGeaendert(e);
+    e.Melden();
 }
 
 bool EntferneFormblatt(TEditor& e) {
+    const TAenderung aenderung(e);
     return EinSchritt(e, [&] { FormblattEntfernen(e); });
 }
 
 void UebertrageStil(TEditor& e, const TElement& quelle) {
+    const TAenderung aenderung(e);
     for (const TElementPtr& el : e.Elemente)
         if (el->Selected && el.get() != &quelle) StilRegel(*el, quelle);
 }
 
 bool Eigenschaften(TEditor& e, TElement& el, TEigenschaftenDialoge& dialoge) {
+    const TAenderung aenderung(e);
     if (e.TasteGedrueckt) return false;
     using S = TEigenschaftenDialoge::TSpeichern;
     S speichern;
@@ -345,9 +364,7 @@ bool Eigenschaften(TEditor& e, TElement& el, TEigenschaftenDialoge& dialoge) {
         uebertragen = false;
         break;
     case ElementKind::Bauteil:
-        speichern = dialoge.Bauteil(static_cast<TBauteil&>(el));
-        uebertragen = false;
-        break;
+        return BauteilEigenschaften(e, static_cast<TBauteil&>(el), dialoge);
     default:
         speichern = dialoge.Umriss(el);
         break;

@@ -29,7 +29,7 @@ bool GruppeBilden(TEditor& e);
 // The members of every selected group go, in order and selected, to the top.
 bool GruppeAufloesen(TEditor& e);
 // The symbol members of every selected component go, in order and selected, to the top; the
-// component and its two texts are gone. One step for all of them.
+// component and its two texts are gone. One step per component.
 bool BauteilAufloesen(TEditor& e);
 
 // Moves every further selected element to the first selected one (in list order): 1 top,
@@ -78,6 +78,8 @@ public:
     virtual TSpeichern Kontakt(TKontakt& k) = 0;
     virtual TSpeichern Umriss(TElement& el) = 0;
     virtual TSpeichern Bild(TPixelBitmap&) { return {}; }
+    // The component dialog; what it returns stores the dialog's fields (nothing when its
+    // symbol editor stored them already), the page numbers the component afterwards.
     virtual TSpeichern Bauteil(TBauteil&) { return {}; }
 };
 

@@ -31,15 +31,19 @@ bool TAuswahl::AufEbene(const TElement& e) const {
 void TAuswahl::Geaendert(bool seiteGeaendert) {
     if (seiteGeaendert) IndexUngueltig();
     seite_.NeuMalen(true);
-    if (seite_.OnGeaendert) seite_.OnGeaendert(seite_);
+    seite_.Melden();
 }
 
 TSurface& TAuswahl::Trefferflaeche() {
     const double zoom = seite_.Zoom();
     treffer_.ops.clear();
     treffer_.SetMapping({zoom, zoom, 0, 0});
-    Shared().ViewTransform = {zoom, zoom, 0, 0};
     return treffer_;
+}
+
+TViewTransform TAuswahl::TrefferAbbildung() const {
+    const double zoom = seite_.Zoom();
+    return {zoom, zoom, 0, 0};
 }
 
 void TAuswahl::Markiere(TElement& e, bool an) {
@@ -109,16 +113,12 @@ void TAuswahl::MarkiereNaechstes(bool vorwaerts) {
 void TAuswahl::IndexPruefen() {
     const auto& el = seite_.Elemente;
     const float zoom = seite_.Zoom();
-    // Every change of the page repaints it (which drops the index) and nearly every one
-    // pushes an undo step: either tells that the rectangles may be out of date.
-    const void* schritt =
-        seite_.UndoListe.empty() ? nullptr : seite_.UndoListe.back().Stand.Daten.constData();
-    const size_t schritte = seite_.UndoListe.size() + (seite_.RedoListe.size() << 16);
+    // Every change of the page counts its revision.
     if (indexGueltig_ && indexAnzahl_ == el.size() && indexDaten_ == el.data() &&
-        indexZoom_ == zoom && indexSchritt_ == schritt && indexSchritte_ == schritte)
+        indexZoom_ == zoom && indexRevision_ == seite_.Revision())
         return;
-    indexSchritt_ = schritt;
-    indexSchritte_ = schritte;
+    indexRevision_ = seite_.Revision();
+    const TAbbildungScope treffer(TrefferAbbildung());
     TSurface& s = Trefferflaeche();
     std::vector<TRechteckF> r;
     r.reserve(el.size());
@@ -137,6 +137,7 @@ TElement* TAuswahl::FindeElement(QPoint pixel) {
     IndexPruefen();
     const float x = float(pixel.x()), y = float(pixel.y());
     index_.Kandidaten({x, y, x, y}, kandidaten_);
+    const TAbbildungScope treffer(TrefferAbbildung());
     TSurface& s = Trefferflaeche();
     for (auto it = kandidaten_.rbegin(); it != kandidaten_.rend(); ++it) {
         TElement& e = *seite_.Elemente[*it];
@@ -151,6 +152,7 @@ TElement* TAuswahl::EigenschaftsZiel(QPoint pixel) {
         const std::vector<TElement*> markiert = Markierte();
         if (markiert.size() == 1) el = markiert.front();
     }
+    const TAbbildungScope treffer(TrefferAbbildung());
     if (el && el->Kind == ElementKind::Gruppe)
         el = HitMember(static_cast<TGruppe&>(*el), Trefferflaeche(), pixel.x(), pixel.y());
     return el;
@@ -164,7 +166,7 @@ bool TAuswahl::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
     const double z = seite_.Zoom();
     const float x = float(double(p.x) * z), y = float(double(p.y) * z);
     index_.Kandidaten({x - 11, y - 11, x + 11, y + 11}, kandidaten_);
-    Trefferflaeche();
+    const TAbbildungScope treffer(TrefferAbbildung());
     const TElement* letztes =
         aus.Letztes && !seite_.Elemente.empty() ? seite_.Elemente.back().get() : nullptr;
     for (uint32_t i : kandidaten_) {
@@ -189,6 +191,7 @@ void TAuswahl::MarkiereImRahmen(TRechteckF rahmen) {
     const QPoint b = seite_.PixelAusSeite({rahmen.x2, rahmen.y2});
     const TRechteckF pr{float(a.x()), float(a.y()), float(b.x()), float(b.y())};
     index_.Kandidaten(pr, kandidaten_);
+    const TAbbildungScope treffer(TrefferAbbildung());
     TSurface& s = Trefferflaeche();
     const QRectF geraet(QPointF(pr.x1, pr.y1), QPointF(pr.x2, pr.y2));
     for (uint32_t i : kandidaten_) {

@@ -59,6 +59,9 @@ public:
     std::optional<TRechteckF> Grenzen() const;
     // A surface mapped like the page at the origin, for hit tests against page pixels.
     TSurface& Trefferflaeche();
+    // The mapping hit tests run with (page pixels without the scroll offset); make it active
+    // with a TAbbildungScope around the use of Trefferflaeche.
+    TViewTransform TrefferAbbildung() const;
     // Connection snap of one point, as the page's AnschlussPunkt does it, but asking only the
     // elements whose hit rectangle lies near the point.
     bool AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
@@ -121,8 +124,7 @@ private:
     size_t indexAnzahl_ = 0;
     const void* indexDaten_ = nullptr;
     float indexZoom_ = 0;
-    const void* indexSchritt_ = nullptr;
-    size_t indexSchritte_ = 0;
+    uint64_t indexRevision_ = 0;
     std::vector<uint32_t> kandidaten_;
     std::unordered_set<const TElement*> ausgeblendet_;
 };

@@ -31,8 +31,6 @@ void TEditor::SetzeZoom(double z) {
         info.zoom = zoom_;
         OnStatus(*this, info);
     }
-    Shared().ViewTransform.sx = zoom_;
-    Shared().ViewTransform.sy = zoom_;
 }
 
 int32_t TEditor::MaxZoom() const {
@@ -151,19 +149,20 @@ void TEditor::Abbildung(TSurface& s) const {
     // The exact zoom, the same the hit tests, handles and the cross-hair use: a scale rounded
     // to thousandths drifts several pixels away from them on large pages.
     s.SetMapping({zoom_, zoom_, double(Links), double(Oben)});
-    Shared().ViewTransform = {zoom_, zoom_, Links, Oben};
 }
 
-TAnsichtScope::TAnsichtScope(const TEditor& e) : alt_(Shared().ViewTransform) {
-    Shared().ViewTransform = {e.Zoom(), e.Zoom(), e.Links, e.Oben};
-}
-
-TAnsichtScope::~TAnsichtScope() {
-    Shared().ViewTransform = alt_;
+TZeichenKontext TEditor::ZeichenKontext(bool textGlatt) const {
+    // The output target is the caller's: an export or a print job paints the page as printed.
+    TZeichenKontext k = Kontext();
+    k.ViewTransform = {zoom_, zoom_, Links, Oben};
+    k.TextAntiAliasing = textGlatt;
+    k.ShiftHeld = umschalt_;
+    k.BoundsFromPoints = grenzenAusPunkten_;
+    return k;
 }
 
 void TEditor::Paint(TSurface& s, const TMalOptionen& o) {
-    const TAnsichtScope ansicht(*this);
+    const TAnsichtScope ansicht(*this, o.TextGlaettung);
     const uint8_t hintergrund = FormblattModus ? RasterFarbe : HintergrundFarbe;
     const QRect seite(Links, Oben, PixelBreite(), PixelHoehe());
     s.SetPixelMapping();
@@ -178,8 +177,8 @@ void TEditor::Paint(TSurface& s, const TMalOptionen& o) {
     if (!o.MagnetlinienAusgeblendet) MaleMagnetlinien(s);
 }
 
-void TEditor::PaintGriffe(TSurface& s) {
-    const TAnsichtScope ansicht(*this);
+void TEditor::PaintGriffe(TSurface& s, bool textGlatt) {
+    const TAnsichtScope ansicht(*this, textGlatt);
     Abbildung(s);
     MaleGriffe(s);
 }

@@ -54,6 +54,8 @@ struct TMalOptionen {
     // The program-wide strong-contrast grid and hidden magnet lines.
     bool KontrastRaster = false;
     bool MagnetlinienAusgeblendet = false;
+    // The window's text smoothing ("TextAntiAliasing").
+    bool TextGlaettung = false;
     TSeitenPalette Palette = TSeitenPalette::Standard();
 };
 
@@ -170,10 +172,18 @@ public:
 
     // Selects the page mapping on s and sets the shared view transform to match.
     void Abbildung(TSurface& s) const;
+    // What drawing this page needs: its mapping, the Shift held in the gesture, and whether
+    // curves take their bounds from their points; texts smoothed when textGlatt.
+    TZeichenKontext ZeichenKontext(bool textGlatt = false) const;
+    // The Shift key as the window saw it at the start of a command (transforms keep texts
+    // upright while it is held); pointer events bring their own.
+    void SetzeUmschalt(bool gehalten) { umschalt_ = gehalten; }
+    // Set for the library's pages and the component editor's page.
+    void SetzeGrenzenAusPunkten(bool an) { grenzenAusPunkten_ = an; }
     // Background, grid, elements, handles and magnet lines, in that order.
     void Paint(TSurface& s, const TMalOptionen& o = {});
     // The selection frame and point handles alone, in the page's mapping.
-    void PaintGriffe(TSurface& s);
+    void PaintGriffe(TSurface& s, bool textGlatt = false);
 
     // The hooks every element of this page gets.
     TElementHooks Hooks();
@@ -332,12 +342,17 @@ public:
     // True when the current tool used the key.
     bool TasteDruecken(const TTastenEreignis& e);
     // The current tool's transient figures, in page mapping, over the page's picture.
-    void MaleRueckmeldung(TSurface& s);
+    void MaleRueckmeldung(TSurface& s, bool textGlatt = false);
     TCursorArt Cursor() const;
     // The view repaints: the page's picture is rebuilt when seiteGeaendert, else only the
     // figures over it are painted again.
     std::function<void(TEditor&, bool seiteGeaendert)> OnNeuMalen;
     void NeuMalen(bool seiteGeaendert = true);
+    // Announces a change to the window (OnGeaendert); inside an edit transaction once, at its
+    // end.
+    void Melden();
+    // Counts every change of the page's content; caches made from the page key on it.
+    uint64_t Revision() const { return revision_; }
 
     // Replaces values a damaged file may hold and no view can show: page sizes of zero or
     // less (or beyond kMaxSeiteMM), a grid of zero or less, a zoom outside its limits or not
@@ -364,21 +379,46 @@ private:
     };
     std::optional<TAblegen> ablegen_;
     float zoom_ = kStandardZoom;
+    // The open edit transaction: its depth and what its end has to do.
+    friend class TAenderung;
+    struct TOffeneAenderung {
+        int tiefe = 0;
+        bool undoGenommen = false;
+        bool melden = false;
+        bool malen = false;
+        bool seiteMalen = false;
+    };
+    TOffeneAenderung offen_;
+    uint64_t revision_ = 0;
+    bool umschalt_ = false;
+    bool grenzenAusPunkten_ = false;
     std::array<std::unique_ptr<TWerkzeugModus>, kWerkzeugAnzahl> modi_;
     std::unique_ptr<TAuswahl> auswahl_;
 };
 
 // Sets the process-wide view transform to a page's mapping around one paint or hit test and
 // puts the previous one back, so no caller has to repair it afterwards.
-class TAnsichtScope {
+class TAnsichtScope : public TKontextScope {
 public:
-    explicit TAnsichtScope(const TEditor& e);
-    ~TAnsichtScope();
-    TAnsichtScope(const TAnsichtScope&) = delete;
-    TAnsichtScope& operator=(const TAnsichtScope&) = delete;
+    explicit TAnsichtScope(const TEditor& e, bool textGlatt = false)
+        : TKontextScope(e.ZeichenKontext(textGlatt)) {}
+};
+
+// One edit transaction of a page: every gesture and command that may change the page runs
+// inside one, in the page's drawing context. Within it the page takes at most one undo step
+// (the first UndoMerken; later ones are part of the same step); repaints and change
+// announcements are collected, and when the outermost transaction ends the page asks for one
+// repaint and fires OnGeaendert once. Transactions nest: inner ones only count.
+class TAenderung {
+public:
+    explicit TAenderung(TEditor& seite);
+    ~TAenderung();
+    TAenderung(const TAenderung&) = delete;
+    TAenderung& operator=(const TAenderung&) = delete;
 
 private:
-    TViewTransform alt_;
+    TEditor& seite_;
+    TAnsichtScope ansicht_;
 };
 
 } // namespace torvi

@@ -95,6 +95,7 @@ void NaheHolen(TElementList& neu, const TEditor& e) {
 } // namespace
 
 void TEditor::Aufnehmen(TElementList neu) {
+    const TAenderung aenderung(*this);
     VersteckeGriffe();
     AllesDemarkieren();
     std::vector<TBauteil*> nummern;
@@ -115,27 +116,31 @@ void TEditor::Aufnehmen(TElementList neu) {
 }
 
 void TEditor::Kopieren() {
+    const TAenderung aenderung(*this);
     if (TasteGedrueckt || !Zwischenablage || !Auswahlgrenzen()) return;
     TByteWriter w;
     SchreibeElemente(w, true);
     // A list of no elements is only its count.
     if (w.Size() > 5) Zwischenablage->ElementeSetzen(w.Data());
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 void TEditor::Ausschneiden() {
+    const TAenderung aenderung(*this);
     if (TasteGedrueckt || !Zwischenablage || !Auswahlgrenzen()) return;
     Kopieren();
     Loeschen();
 }
 
 void TEditor::Duplizieren() {
+    const TAenderung aenderung(*this);
     if (TasteGedrueckt || !Zwischenablage || !Auswahlgrenzen()) return;
     Kopieren();
     Einfuegen();
 }
 
 bool TEditor::Einfuegen() {
+    const TAenderung aenderung(*this);
     if (TasteGedrueckt || MehrpunktZeichnen || !Zwischenablage ||
         AktuellesWerkzeug() == TWerkzeug::Einfuegen)
         return false;
@@ -145,7 +150,7 @@ bool TEditor::Einfuegen() {
     UndoMerken();
     NaheHolen(neu, *this);
     Aufnehmen(std::move(neu));
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
     const TPunkt c = Mitte(Auswahlgrenzen().value_or(TRechteckF{}));
     SetzeWerkzeug(TWerkzeug::Standard);
     Werkzeug = uint8_t(TWerkzeug::Einfuegen);
@@ -168,6 +173,7 @@ float Rest(float d, int32_t raster) {
 } // namespace
 
 bool TEditor::ZiehenUeber(TPunkt p, const QByteArray& transfer, bool shift) {
+    const TAenderung aenderung(*this);
     if (MehrpunktZeichnen) return false;
     if (!ablegen_) {
         TElementList neu;
@@ -193,7 +199,7 @@ bool TEditor::ZiehenUeber(TPunkt p, const QByteArray& transfer, bool shift) {
         e.MoveBy({Rest(q.x - ref.x - o.x, Raster), Rest(q.y - ref.y - o.y, Raster)});
         a.Bezug = RasterPunkt(Mitte(e.GetBounds()), shift);
         ablegen_ = std::move(a);
-        if (OnGeaendert) OnGeaendert(*this);
+        Melden();
     }
     TElement& e = *ablegen_->Element;
     const TPunkt q = RasterPunkt(p, shift);
@@ -225,6 +231,7 @@ bool TEditor::ZiehenUeber(TPunkt p, const QByteArray& transfer, bool shift) {
 }
 
 void TEditor::AblegenBeenden(bool hier) {
+    const TAenderung aenderung(*this);
     if (!ablegen_) return;
     TAblegen a = std::move(*ablegen_);
     ablegen_.reset();
@@ -234,7 +241,7 @@ void TEditor::AblegenBeenden(bool hier) {
         auswahl_->ElementeErsetzt();
         Verlauf.Zuruecksetzen(std::move(a.Vorher));
         NeuMalen();
-        if (OnGeaendert) OnGeaendert(*this);
+        Melden();
         return;
     }
     TElement& e = *a.Element;
@@ -251,7 +258,7 @@ void TEditor::AblegenBeenden(bool hier) {
         e.SetSelected(false);
     }
     NeuMalen();
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 } // namespace torvi

@@ -9,6 +9,7 @@
 namespace torvi {
 
 TFang TEditor::Fang(bool shift, bool ctrl) const {
+    const TAnsichtScope ansicht(*this);
     TFang f;
     f.Einstellungen = *FangEinstellungen;
     f.Shift = shift;
@@ -20,36 +21,44 @@ TFang TEditor::Fang(bool shift, bool ctrl) const {
 }
 
 TPunkt TEditor::RasterPunkt(TPunkt p, bool shift) const {
+    const TAnsichtScope ansicht(*this);
     return torvi::RasterPunkt(Fang(shift), p);
 }
 
 TPunkt TEditor::RasterDelta(TPunkt d, bool shift) const {
+    const TAnsichtScope ansicht(*this);
     return torvi::RasterDelta(Fang(shift), d);
 }
 
 TPunkt TEditor::WinkelPunkt(TPunkt p, TPunkt prev, bool ctrl) const {
+    const TAnsichtScope ansicht(*this);
     return torvi::WinkelPunkt(Fang(false, ctrl), p, prev);
 }
 
 double TEditor::DrehWinkel(double theta, bool ctrl) const {
+    const TAnsichtScope ansicht(*this);
     return torvi::DrehWinkel(Fang(false, ctrl), theta);
 }
 
 TPunkt TEditor::MagnetDelta(TPunkt d, const TRechteckF& grenzen, bool shift) const {
+    const TAnsichtScope ansicht(*this);
     return torvi::MagnetDelta(Fang(shift), MagnetlinienV, MagnetlinienH, grenzen, d);
 }
 
 TPunkt TEditor::UrsprungPunkt(QPoint pixel, bool shift) const {
+    const TAnsichtScope ansicht(*this);
     return torvi::UrsprungPunkt(Fang(shift), MagnetlinienV, MagnetlinienH,
                                 SeiteAusPixel(QPointF(pixel)));
 }
 
 void TEditor::UrsprungZugBeginnen() {
+    const TAenderung aenderung(*this);
     Rueckmeldung.Ursprung = Ursprung;
     NeuMalen(false);
 }
 
 bool TEditor::UrsprungZug(QPoint pixel, bool shift) {
+    const TAenderung aenderung(*this);
     const TPunkt q = UrsprungPunkt(pixel, shift);
     bool bewegt = false;
     for (auto [neu, alt] : {std::pair{q.x, &Ursprung.x}, std::pair{q.y, &Ursprung.y}}) {
@@ -63,6 +72,7 @@ bool TEditor::UrsprungZug(QPoint pixel, bool shift) {
 }
 
 void TEditor::UrsprungZugEnde() {
+    const TAenderung aenderung(*this);
     Rueckmeldung.Ursprung.reset();
     NeuMalen(false);
 }
@@ -75,6 +85,7 @@ bool TEditor::AnschlussPunkt(TPunkt& p, const TAnschlussAusschluss& aus,
 }
 
 bool TEditor::MagnetlinienBearbeitbar() const {
+    const TAnsichtScope ansicht(*this);
     return !FangEinstellungen->MagnetlinienAusgeblendet && !FangEinstellungen->MagnetlinienFixiert;
 }
 
@@ -84,28 +95,31 @@ constexpr float kMagnetEinzug = 50;
 } // namespace
 
 bool TEditor::NeueMagnetlinieV() {
+    const TAenderung aenderung(*this);
     if (!MagnetlinienBearbeitbar()) return false;
     AllesDemarkieren();
     UndoMerken();
     const float x = float(std::round(ScrollPosH / double(Zoom()))) + kMagnetEinzug;
     MagnetlinienV.push_back({x, true});
     NeuMalen(true);
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
     return true;
 }
 
 bool TEditor::NeueMagnetlinieH() {
+    const TAenderung aenderung(*this);
     if (!MagnetlinienBearbeitbar()) return false;
     AllesDemarkieren();
     UndoMerken();
     const float y = float(std::round(ScrollPosV / double(Zoom()))) + kMagnetEinzug;
     MagnetlinienH.push_back({y, true});
     NeuMalen(true);
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
     return true;
 }
 
 void TEditor::LinealMagnetZiehen(bool vertikal, TPunkt seite) {
+    const TAenderung aenderung(*this);
     if (!MagnetlinienBearbeitbar()) return;
     const TPunkt q = RasterPunkt(seite);
     if (vertikal)
@@ -116,6 +130,7 @@ void TEditor::LinealMagnetZiehen(bool vertikal, TPunkt seite) {
 }
 
 bool TEditor::LinealMagnetEnde(bool vertikal, bool aufSeite) {
+    const TAenderung aenderung(*this);
     std::optional<float>& vorschau = vertikal ? Rueckmeldung.MagnetV : Rueckmeldung.MagnetH;
     const std::optional<float> lage = vorschau;
     vorschau.reset();
@@ -130,7 +145,7 @@ bool TEditor::LinealMagnetEnde(bool vertikal, bool aufSeite) {
     else
         MagnetlinienH.push_back({*lage, true});
     NeuMalen(true);
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
     return true;
 }
 

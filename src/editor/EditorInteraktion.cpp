@@ -12,7 +12,10 @@ namespace {
 // Gestures copy elements through their records. Should a record not read back (the writers
 // are made so that none fails), the gesture ends where it is instead of taking the editor
 // down with it.
+// The tool works in this page's drawing context: hit tests, snapping and transforms see its
+// zoom and the Shift of the event.
 template <typename Geste> void Geschuetzt(TEditor& e, Geste geste) {
+    const TAnsichtScope ansicht(e);
     try {
         geste();
     } catch (const TReadError&) {
@@ -20,6 +23,8 @@ template <typename Geste> void Geschuetzt(TEditor& e, Geste geste) {
         e.Modus().Abbrechen(e);
         e.NeuMalen(true);
     }
+    // A later command from a menu brings its own Shift.
+    e.SetzeUmschalt(false);
 }
 
 } // namespace
@@ -35,6 +40,7 @@ TWerkzeugModus& TEditor::Modus() {
 }
 
 void TEditor::SetzeWerkzeug(TWerkzeug w) {
+    const TAenderung aenderung(*this);
     // Placing is entered by pasting only; a page that takes over another page's tool while
     // that one places stays with the standard tool.
     if (w == TWerkzeug::Einfuegen) w = TWerkzeug::Standard;
@@ -50,44 +56,59 @@ void TEditor::SetzeWerkzeug(TWerkzeug w) {
 }
 
 void TEditor::ZeigerDruecken(const TZeigerEreignis& e) {
+    umschalt_ = e.Shift;
+    const TAenderung aenderung(*this);
     // Commands that change elements wait while the left button is down.
     if (e.Taste == TMausTaste::Links) {
         DrueckPunkt = e.Seite;
         TasteGedrueckt = true;
     }
     Geschuetzt(*this, [&] { Modus().Druecken(*this, e); });
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 void TEditor::ZeigerBewegen(const TZeigerEreignis& e) {
+    umschalt_ = e.Shift;
+    const TAenderung aenderung(*this);
     Geschuetzt(*this, [&] { Modus().Bewegen(*this, e); });
     StatusMelden(e);
 }
 
 void TEditor::ZeigerLoslassen(const TZeigerEreignis& e) {
+    umschalt_ = e.Shift;
+    const TAenderung aenderung(*this);
     if (e.Taste == TMausTaste::Links) TasteGedrueckt = false;
     Geschuetzt(*this, [&] { Modus().Loslassen(*this, e); });
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 void TEditor::ZeigerDoppelklick(const TZeigerEreignis& e) {
+    const TAenderung aenderung(*this);
     bool behandelt = true;
     Geschuetzt(*this, [&] { behandelt = Modus().Doppelklick(*this, e); });
     if (!behandelt) ZeigerDruecken(e);
 }
 
 void TEditor::FokusVerloren() {
+    const TAenderung aenderung(*this);
     Geschuetzt(*this, [&] { Modus().FokusVerloren(*this); });
     TasteGedrueckt = false;
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 bool TEditor::TasteDruecken(const TTastenEreignis& e) {
-    return Modus().Taste(*this, e);
+    umschalt_ = e.Shift;
+    bool genommen = false;
+    {
+        const TAenderung aenderung(*this);
+        genommen = Modus().Taste(*this, e);
+    }
+    umschalt_ = false;
+    return genommen;
 }
 
-void TEditor::MaleRueckmeldung(TSurface& s) {
-    const TAnsichtScope ansicht(*this);
+void TEditor::MaleRueckmeldung(TSurface& s, bool textGlatt) {
+    const TAnsichtScope ansicht(*this, textGlatt);
     Abbildung(s);
     torvi::MaleRueckmeldung(Rueckmeldung, *this, s);
     Abbildung(s);
@@ -100,8 +121,42 @@ TCursorArt TEditor::Cursor() const {
 }
 
 void TEditor::NeuMalen(bool seiteGeaendert) {
-    if (seiteGeaendert) auswahl_->IndexUngueltig();
+    if (seiteGeaendert) {
+        ++revision_;
+        auswahl_->IndexUngueltig();
+    }
+    if (offen_.tiefe > 0) {
+        offen_.malen = true;
+        offen_.seiteMalen = offen_.seiteMalen || seiteGeaendert;
+        return;
+    }
     if (OnNeuMalen) OnNeuMalen(*this, seiteGeaendert);
+}
+
+void TEditor::Melden() {
+    if (offen_.tiefe > 0) {
+        offen_.melden = true;
+        return;
+    }
+    Melden();
+}
+
+TAenderung::TAenderung(TEditor& seite) : seite_(seite), ansicht_(seite) {
+    ++seite_.offen_.tiefe;
+}
+
+TAenderung::~TAenderung() {
+    if (--seite_.offen_.tiefe > 0) return;
+    // Cleared first: what the window does on the announcement is a transaction of its own.
+    const TEditor::TOffeneAenderung was = seite_.offen_;
+    seite_.offen_ = {};
+    // An undo step tells of a change even where nothing asked for the page to be redrawn.
+    if (was.undoGenommen) {
+        ++seite_.revision_;
+        seite_.auswahl_->IndexUngueltig();
+    }
+    if (was.malen && seite_.OnNeuMalen) seite_.OnNeuMalen(seite_, was.seiteMalen);
+    if (was.melden && seite_.OnGeaendert) seite_.OnGeaendert(seite_);
 }
 
 } // namespace torvi

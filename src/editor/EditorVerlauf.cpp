@@ -9,6 +9,7 @@
 namespace torvi {
 
 TSeitenStand TEditor::SeitenStand() const {
+    const TAnsichtScope ansicht(*this);
     TSeitenStand s;
     const TBildAblageScope bilder(s.Ablage);
     TByteWriter w;
@@ -21,6 +22,7 @@ TSeitenStand TEditor::SeitenStand() const {
 }
 
 void TEditor::StandLesen(const TSeitenStand& s) {
+    const TAenderung aenderung(*this);
     auswahl_->ElementeErsetzt();
     Rueckmeldung.Gummi = nullptr;
     Elemente.clear();
@@ -33,14 +35,19 @@ void TEditor::StandLesen(const TSeitenStand& s) {
 }
 
 void TEditor::UndoVorab() {
+    const TAenderung aenderung(*this);
     Verlauf.Vorab = SeitenStand();
 }
 
 void TEditor::UndoMerken() {
+    const TAenderung aenderung(*this);
     std::optional<TSeitenStand> vorab = Verlauf.VorabNehmen();
+    // One step per transaction: the first snapshot already holds the page as it was.
+    if (offen_.undoGenommen) return;
+    offen_.undoGenommen = true;
     const bool nummer = SeitennummerAbfragen && SeitennummerAbfragen();
     Verlauf.Merken({nummer, vorab ? std::move(*vorab) : SeitenStand()});
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 namespace {
@@ -54,14 +61,17 @@ bool Beschaeftigt(const TEditor& e) {
 } // namespace
 
 bool TEditor::KannRueckgaengig() const {
+    const TAnsichtScope ansicht(*this);
     return !Verlauf.Undo.empty() && !Beschaeftigt(*this);
 }
 
 bool TEditor::KannWiederherstellen() const {
+    const TAnsichtScope ansicht(*this);
     return !Verlauf.Redo.empty() && !Beschaeftigt(*this);
 }
 
 void TEditor::Rueckgaengig() {
+    const TAenderung aenderung(*this);
     if (!KannRueckgaengig()) return;
     const bool nummer = SeitennummerAbfragen && SeitennummerAbfragen();
     std::optional<TSchnappschuss> s = Verlauf.Zurueck({nummer, SeitenStand()});
@@ -69,10 +79,11 @@ void TEditor::Rueckgaengig() {
     if (SeitennummerSetzen) SeitennummerSetzen(s->Seitennummer);
     StandLesen(s->Stand);
     NeuMalen();
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 void TEditor::Wiederherstellen() {
+    const TAenderung aenderung(*this);
     if (!KannWiederherstellen()) return;
     const bool nummer = SeitennummerAbfragen && SeitennummerAbfragen();
     std::optional<TSchnappschuss> s = Verlauf.Vor({nummer, SeitenStand()});
@@ -80,18 +91,21 @@ void TEditor::Wiederherstellen() {
     if (SeitennummerSetzen) SeitennummerSetzen(s->Seitennummer);
     StandLesen(s->Stand);
     NeuMalen();
-    if (OnGeaendert) OnGeaendert(*this);
+    Melden();
 }
 
 void TEditor::GespeichertMerken() {
+    const TAenderung aenderung(*this);
     Verlauf.GespeichertMerken(SeitenStand());
 }
 
 bool TEditor::InhaltGeaendert() const {
+    const TAnsichtScope ansicht(*this);
     return Verlauf.Geaendert(SeitenStand());
 }
 
 void TEditor::LoescheHistorie() {
+    const TAenderung aenderung(*this);
     Verlauf.Loeschen();
 }
 

@@ -9,6 +9,7 @@
 namespace torvi {
 
 TElement& TEditor::NeuesElement(TElementPtr e) {
+    const TAenderung aenderung(*this);
     e->Connect(Hooks());
     if (FormblattModus) e->SetFormLayer(true);
     Elemente.push_back(std::move(e));
@@ -17,6 +18,7 @@ TElement& TEditor::NeuesElement(TElementPtr e) {
 }
 
 void TEditor::GummiVerwerfen() {
+    const TAenderung aenderung(*this);
     TElement* gummi = Rueckmeldung.Gummi;
     Rueckmeldung.Gummi = nullptr;
     Vorab.Leeren();
@@ -27,6 +29,7 @@ void TEditor::GummiVerwerfen() {
 }
 
 void TEditor::GummiBehalten() {
+    const TAenderung aenderung(*this);
     TElement* gummi = Rueckmeldung.Gummi;
     Rueckmeldung.Gummi = nullptr;
     if (!gummi) return;
@@ -47,6 +50,7 @@ QString Millimeter(const char* vorsatz, double einheiten) {
 } // namespace
 
 void TEditor::StatusMelden(const TZeigerEreignis& e) {
+    const TAenderung aenderung(*this);
     if (!OnStatus) return;
     const TFang f = Fang(e.Shift, e.Ctrl);
     const bool raster = f.Einstellungen.RasterFang && !e.Shift && Raster > 0;

@@ -29,23 +29,25 @@ void TSeitenBild::Erneuern(TEditor& e, QSize groesse, const TMalOptionen& o, QCo
     lage_ = {e.Links, e.Oben};
     kontrast_ = o.KontrastRaster;
     ohneMagnete_ = o.MagnetlinienAusgeblendet;
+    glatt_ = o.TextGlaettung;
     hintergrund_ = o.Palette.Eintraege[0];
 }
 
 void TSeitenBild::Male(QPainter& p, TEditor& e, QSize groesse, const QRect& clip,
                        const TMalOptionen& o, QColor umgebung) {
-    const bool gleich =
-        gueltig_ && seite_ == &e && zoom_ == e.Zoom() && lage_ == QPoint(e.Links, e.Oben) &&
-        bild_.size() == groesse && kontrast_ == o.KontrastRaster &&
-        ohneMagnete_ == o.MagnetlinienAusgeblendet && hintergrund_ == o.Palette.Eintraege[0];
+    const bool gleich = gueltig_ && seite_ == &e && zoom_ == e.Zoom() &&
+                        lage_ == QPoint(e.Links, e.Oben) && bild_.size() == groesse &&
+                        kontrast_ == o.KontrastRaster &&
+                        ohneMagnete_ == o.MagnetlinienAusgeblendet && glatt_ == o.TextGlaettung &&
+                        hintergrund_ == o.Palette.Eintraege[0];
     if (!gleich) Erneuern(e, groesse, o, umgebung);
     p.drawImage(clip.topLeft(), bild_, clip);
     const QRect blatt(e.Links, e.Oben, e.PixelBreite(), e.PixelHoehe());
     p.save();
     p.setClipRect(clip.intersected(blatt));
     TPainterSurface surface(p);
-    if (o.Hilfen) e.PaintGriffe(surface);
-    e.MaleRueckmeldung(surface);
+    if (o.Hilfen) e.PaintGriffe(surface, o.TextGlaettung);
+    e.MaleRueckmeldung(surface, o.TextGlaettung);
     p.restore();
 }
 

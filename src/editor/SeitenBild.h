@@ -36,6 +36,7 @@ private:
     QPoint lage_;
     bool kontrast_ = false;
     bool ohneMagnete_ = false;
+    bool glatt_ = false;
     TFarbe hintergrund_ = 0;
 };
 

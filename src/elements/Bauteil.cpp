@@ -24,15 +24,6 @@ TRechteckI UniteScreen(const TRechteckI& a, const TRechteckI& b) {
     return {std::min(a.x1, n.x1), std::min(a.y1, n.y1), std::max(a.x2, n.x2), std::max(a.y2, n.y2)};
 }
 
-// Switches component snapping on for the symbol and off again, also when a member throws.
-class TComponentSnapScope {
-public:
-    TComponentSnapScope() { Shared().InComponentSnap = true; }
-    ~TComponentSnapScope() { Shared().InComponentSnap = false; }
-    TComponentSnapScope(const TComponentSnapScope&) = delete;
-    TComponentSnapScope& operator=(const TComponentSnapScope&) = delete;
-};
-
 } // namespace
 
 TBauteil::TBauteil()
@@ -176,7 +167,7 @@ TPunkt TBauteil::GetRefPoint() const {
 
 bool TBauteil::SnapToPoint(TPunkt& p) {
     // Lines inside a component snap only at their ends.
-    TComponentSnapScope scope;
+    TBauteilFangScope scope;
     return Symbol->SnapToPoint(p);
 }
 
@@ -210,7 +201,7 @@ void TBauteil::Save(TByteWriter& w) const {
 }
 
 void TBauteil::Load(TByteReader& r) {
-    const int32_t version = Shared().ReadVersion;
+    const int32_t version = LeseVersion();
     Symbol->Load(r);
     BezeichnerText->Load(r);
     WertText->Load(r);

@@ -108,11 +108,11 @@ TRechteckF TBezier::PointAndEndBounds() const {
 }
 
 TRechteckF TBezier::GetBounds() const {
-    if (Shared().BoundsFromPoints) return BoundsOf(Punkte.data(), int(Punkte.size()));
+    if (Kontext().BoundsFromPoints) return BoundsOf(Punkte.data(), int(Punkte.size()));
     // The hit area at the current view: the curve widened by the hit tolerance and the pen.
     const TPath curve = CurvePath([](TPunkt p) { return QPointF(p.x, p.y); });
     if (curve.IsEmpty()) return PointAndEndBounds();
-    const TViewTransform& v = Shared().ViewTransform;
+    const TViewTransform& v = Kontext().ViewTransform;
     const double tolerance = RoundEven(2 / (v.sx > 0 ? v.sx : 1)) + 1;
     QPainterPathStroker stroker;
     stroker.setWidth(2 * tolerance + PenWidth);

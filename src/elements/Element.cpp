@@ -132,7 +132,7 @@ void TElement::LoadCommon(TByteReader& r) {
 }
 
 bool TElement::AlsAusgewaehltGezeichnet() const {
-    const TSharedState& st = Shared();
+    const TZeichenKontext& st = Kontext();
     return Selected && !st.Printing && !st.PreviewOrBitmapOutput;
 }
 

@@ -14,15 +14,15 @@ namespace torvi {
 
 // Element units to drawn pixels with the shared view transform.
 inline QPointF PixelOf(TPunkt p) {
-    const TIntPunkt i = ToPixel(p, Shared().ViewTransform);
+    const TIntPunkt i = ToPixel(p, Kontext().ViewTransform);
     return QPointF(i.x, i.y);
 }
 QPolygonF PixelsOf(std::span<const TPunkt> points);
 inline int32_t ScreenPenWidth(int32_t width) {
-    return ScreenPenWidth(width, Shared().ViewTransform);
+    return ScreenPenWidth(width, Kontext().ViewTransform);
 }
 inline bool NearPoints(TPunkt p, TPunkt q) {
-    return NearPoints(p, q, Shared().ViewTransform);
+    return NearPoints(p, q, Kontext().ViewTransform);
 }
 
 // Logical coordinates of the editor's mapping, as whole units.

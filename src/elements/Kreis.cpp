@@ -146,7 +146,7 @@ QPolygonF CurvePoints(const std::vector<TPunkt>& points, bool closed) {
 namespace {
 
 TPunkt ToScreenShared(TPunkt p) {
-    return ToScreen(p, Shared().ViewTransform);
+    return ToScreen(p, Kontext().ViewTransform);
 }
 
 TPunkt Unchanged(TPunkt p) {
@@ -275,7 +275,7 @@ void TKreis::Save(TByteWriter& w) const {
 void TKreis::Load(TByteReader& r) {
     LoadCommon(r);
     Punkte.clear();
-    if (Shared().ReadVersion >= 60) {
+    if (LeseVersion() >= 60) {
         const int32_t n = r.ListCount(8, "control points");
         Punkte.reserve(size_t(n));
         for (int32_t i = 0; i < n; ++i) Punkte.push_back(r.Punkt());

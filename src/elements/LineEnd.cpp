@@ -59,7 +59,7 @@ void DrawLineEnd(TSurface& s, uint8_t style, int32_t width, int32_t size, TPunkt
     case kEndCircleWhite:
     case kEndCircle: {
         const QPointF c = PixelOf(Add(e1, f.d, -sz));
-        const TViewTransform& v = Shared().ViewTransform;
+        const TViewTransform& v = Kontext().ViewTransform;
         const double r = RoundEven(sz * (v.sx + v.sy) / 2);
         s.Ellipse(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
         break;

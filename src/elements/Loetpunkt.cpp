@@ -26,7 +26,7 @@ void TLoetpunkt::Draw(TSurface& s) {
     s.SetPen(pen);
     s.SetBrush({fill, NoFill ? TBrushStyle::Clear : BrushStyleFromByte(FillStyle)});
     s.SetPixelMapping();
-    const TPunkt c = ToScreen(Mittelpunkt, Shared().ViewTransform);
+    const TPunkt c = ToScreen(Mittelpunkt, Kontext().ViewTransform);
     const int32_t r = ScreenPenWidth(Radius);
     // The far corner lies one pixel out: the ellipse covers the pixels up to it, exclusive.
     const QPointF a(RoundEven(c.x - r), RoundEven(c.y - r));

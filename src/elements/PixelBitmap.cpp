@@ -213,7 +213,7 @@ TRechteckI TPixelBitmap::GetScreenRect(const TSurface& s) const {
 }
 
 void TPixelBitmap::RotateAbout(TPunkt c, double angle) {
-    if (Shared().ShiftHeld) return; // pictures keep their orientation while Shift is held
+    if (Kontext().ShiftHeld) return; // pictures keep their orientation while Shift is held
     TElement::RotateAbout(c, angle);
 }
 
@@ -233,7 +233,7 @@ void TPixelBitmap::Save(TByteWriter& w) const {
 
 void TPixelBitmap::Load(TByteReader& r) {
     LoadCommon(r);
-    if (Shared().ReadVersion >= 60) {
+    if (LeseVersion() >= 60) {
         for (TPunkt& p : Ecken) p = r.Punkt();
         LoadPictureData(r);
         return;

@@ -63,7 +63,7 @@ void TPolygon::Save(TByteWriter& w) const {
 void TPolygon::Load(TByteReader& r) {
     LoadCommon(r);
     ReadPointList(r, Punkte);
-    if (Shared().ReadVersion < 60) RoundPoints(Punkte);
+    if (LeseVersion() < 60) RoundPoints(Punkte);
 }
 
 } // namespace torvi

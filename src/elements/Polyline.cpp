@@ -95,7 +95,7 @@ bool TPolyline::SnapToPoint(TPunkt& p) {
         return true;
     };
     if (Punkte.empty()) return false;
-    if (Shared().InComponentSnap) return tryPoint(Punkte.front()) || tryPoint(Punkte.back());
+    if (ImBauteilFang()) return tryPoint(Punkte.front()) || tryPoint(Punkte.back());
     for (const TPunkt& q : Punkte)
         if (tryPoint(q)) return true;
     return false;
@@ -123,7 +123,7 @@ void TPolyline::Save(TByteWriter& w) const {
 }
 
 void TPolyline::Load(TByteReader& r) {
-    const int32_t version = Shared().ReadVersion;
+    const int32_t version = LeseVersion();
     LoadCommon(r);
     ReadPointList(r, Punkte);
     if (version >= 50) {

@@ -145,7 +145,7 @@ void TRechteck::Save(TByteWriter& w) const {
 
 void TRechteck::Load(TByteReader& r) {
     LoadCommon(r);
-    if (Shared().ReadVersion >= 60) {
+    if (LeseVersion() >= 60) {
         for (TPunkt& p : Ecken) p = r.Punkt();
         Rundungspunkt = r.Punkt();
         Rundung = RundungFromHandle();

@@ -1,8 +1,9 @@
-// The drawing state every element reads: view transform, defaults, selection colours, the
-// version of the data being read and the output flags. Kept together here, set by the editor,
-// printing and the file reader before a batch of element operations.
+// What the settings make program-wide for every element: the defaults of new elements and the
+// selection colours; and the version of the data being read, set by the reader's scope. What
+// drawing needs per window (mapping, output target, smoothing) is in ZeichenKontext.h.
 #pragma once
 
+#include "elements/ZeichenKontext.h"
 #include "geom/Geometry.h"
 #include "surface/Surface.h"
 
@@ -42,7 +43,6 @@ struct TTextDefaults {
 };
 
 struct TSharedState {
-    TViewTransform ViewTransform;
     TShapeDefaults ShapeDefaults;
     TLineDefaults LineDefaults;
     TTextDefaults TextDefaults;        // settings section "Text-Default"
@@ -53,33 +53,37 @@ struct TSharedState {
     TTextDefaults IdentifierTextDefaults{QStringLiteral("Arial"), 24, 0, false, false};
     TFarbe SelectionPenColor = Rgb(240, 40, 240);
     TFarbe SelectionFillColor = Rgb(200, 40, 200);
-    int32_t ReadVersion = kCurrentVersion;
-    bool InComponentSnap = false;
-    bool BoundsFromPoints = false;
-    // Output targets: printing and the preview or bitmap output change how texts and
-    // pictures draw.
-    bool Printing = false;
-    bool PreviewOrBitmapOutput = false;
-    bool TextAntiAliasing = false; // "TextAntiAliasing"
-    // Held modifier while transforming: texts keep their upright reading.
-    bool ShiftHeld = false;
 };
 
-// The one process-wide instance.
+// The one process-wide instance, filled from the settings.
 TSharedState& Shared();
 
-// Sets ReadVersion for the duration of a read and restores it afterwards, also on errors.
+// The version of the records being read (the current one outside a read).
+int32_t LeseVersion();
+
+// Sets the read version for the duration of a read and restores it afterwards, also on errors.
 class TReadVersionScope {
 public:
-    explicit TReadVersionScope(int32_t version) : saved_(Shared().ReadVersion) {
-        Shared().ReadVersion = version;
-    }
-    ~TReadVersionScope() { Shared().ReadVersion = saved_; }
+    explicit TReadVersionScope(int32_t version);
+    ~TReadVersionScope();
     TReadVersionScope(const TReadVersionScope&) = delete;
     TReadVersionScope& operator=(const TReadVersionScope&) = delete;
 
 private:
     int32_t saved_;
+};
+
+// True while a component snaps its own parts: lines then offer only their end points.
+bool ImBauteilFang();
+class TBauteilFangScope {
+public:
+    TBauteilFangScope();
+    ~TBauteilFangScope();
+    TBauteilFangScope(const TBauteilFangScope&) = delete;
+    TBauteilFangScope& operator=(const TBauteilFangScope&) = delete;
+
+private:
+    bool saved_;
 };
 
 } // namespace torvi

@@ -53,7 +53,7 @@ QString AsWritten(const QString& s, int max) {
 }
 
 QPointF ScreenOf(double x, double y) {
-    const TViewTransform& v = Shared().ViewTransform;
+    const TViewTransform& v = Kontext().ViewTransform;
     return {x * v.sx + v.ox, y * v.sy + v.oy};
 }
 
@@ -295,7 +295,7 @@ void TText::BuildOutlines(const QString& text, double step) {
 // ---- Drawing ----
 
 bool TText::PlainFill() const {
-    const TSharedState& st = Shared();
+    const TZeichenKontext& st = Kontext();
     return st.Printing || st.PreviewOrBitmapOutput || !st.TextAntiAliasing;
 }
 
@@ -340,7 +340,7 @@ void TText::DrawGlyphs(TSurface& s, TFarbe color) {
     const double oy = Kasten[3].y - e * cb + e * ts * sb;
 
     if (s.WritesText() && WriteGlyphs(s, color, ox, oy, k)) return;
-    const TViewTransform& v = Shared().ViewTransform;
+    const TViewTransform& v = Kontext().ViewTransform;
     const std::array<double, 7> schluessel{v.sx, v.sy, double(v.ox), double(v.oy), ox, oy, k};
     if (!bildPfad_.gueltig || bildPfad_.schluessel != schluessel)
         bildPfad_ = {schluessel, ScreenPath(Umrisse, ox, oy, k), true};
@@ -377,7 +377,7 @@ void TText::BuildRun() {
 bool TText::WriteGlyphs(TSurface& s, TFarbe color, double ox, double oy, double k) {
     if (!lauf_.gueltig) BuildRun();
     if (lauf_.run.isEmpty()) return false;
-    const TViewTransform& v = Shared().ViewTransform;
+    const TViewTransform& v = Kontext().ViewTransform;
     // Outline space onto the page as the outlines are mapped, then onto the screen.
     const QTransform zumBild =
         lauf_.zuUmriss * QTransform(k, 0, 0, -k, ox, oy) * QTransform(v.sx, 0, 0, v.sy, v.ox, v.oy);
@@ -497,13 +497,13 @@ void TText::ShearAbout(TPunkt c, double sx, double sy) {
 }
 
 void TText::RotateAbout(TPunkt c, double angle) {
-    if (!Shared().ShiftHeld) TElement::RotateAbout(c, angle);
+    if (!Kontext().ShiftHeld) TElement::RotateAbout(c, angle);
     UmrisseVeraltet = true;
 }
 
 void TText::MirrorH(TPunkt axis) {
     TElement::MirrorH(axis);
-    if (!Shared().ShiftHeld) {
+    if (!Kontext().ShiftHeld) {
         std::swap(Kasten[0], Kasten[1]);
         std::swap(Kasten[2], Kasten[3]);
     }
@@ -513,7 +513,7 @@ void TText::MirrorH(TPunkt axis) {
 
 void TText::MirrorV(TPunkt axis) {
     TElement::MirrorV(axis);
-    if (!Shared().ShiftHeld) {
+    if (!Kontext().ShiftHeld) {
         std::swap(Kasten[0], Kasten[3]);
         std::swap(Kasten[1], Kasten[2]);
     }
@@ -550,7 +550,7 @@ void TText::SaveText(TByteWriter& w, const std::array<TPunkt, 4>& box, const QSt
 }
 
 void TText::Load(TByteReader& r) {
-    if (Shared().ReadVersion < 60)
+    if (LeseVersion() < 60)
         LoadOld(r);
     else
         LoadCurrent(r);
@@ -558,14 +558,14 @@ void TText::Load(TByteReader& r) {
     // variables), not what the writing document said. Records before version 62 kept no shown
     // text for a component's identifier: it gets the page number the document's option asks
     // for here, or it would show without it until edited.
-    const bool gezeigtGelesen = Shared().ReadVersion >= 62;
+    const bool gezeigtGelesen = LeseVersion() >= 62;
     if (OnTextAufloesen && (HasPlaceholder(Text) || (Bauteiltext && !gezeigtGelesen)))
         Anzeigetext = OnTextAufloesen(Text).left(kMaxTextLength);
     UmrisseVeraltet = true;
 }
 
 void TText::LoadCurrent(TByteReader& r) {
-    const int32_t version = Shared().ReadVersion;
+    const int32_t version = LeseVersion();
     LoadCommon(r);
     for (TPunkt& p : Kasten) p = r.Punkt();
     Text = r.LongString(kMaxTextLength);
@@ -593,7 +593,7 @@ void TText::LoadOld(TByteReader& r) {
     Text = r.LongString(kMaxTextLength);
     const int32_t turns = r.Int32();
     Schrift = ReadSchrift(r, true);
-    Rechtsbuendig = Shared().ReadVersion >= 50 ? r.Bool() : false;
+    Rechtsbuendig = LeseVersion() >= 50 ? r.Bool() : false;
     IstLinkZiel = false;
     LinkZiel.clear();
     Anzeigetext = Text;

@@ -99,7 +99,7 @@ void TTextRect::Draw(TSurface& s) {
     s.SetBrush({s.Brush().color, TBrushStyle::Clear});
     s.SetPixelMapping();
     const QPolygonF frame = PixelsOf(Rahmen);
-    if (!st.Printing && !st.PreviewOrBitmapOutput) {
+    if (!Kontext().Printing && !Kontext().PreviewOrBitmapOutput) {
         TPen pen = s.Pen();
         pen.color = color;
         pen.width = 0;
@@ -167,7 +167,7 @@ void TTextRect::ShearAbout(TPunkt c, double sx, double sy) {
 }
 
 void TTextRect::RotateAbout(TPunkt c, double angle) {
-    if (!Shared().ShiftHeld) TElement::RotateAbout(c, angle);
+    if (!Kontext().ShiftHeld) TElement::RotateAbout(c, angle);
     LayoutLines();
 }
 
@@ -202,7 +202,7 @@ void TTextRect::Save(TByteWriter& w) const {
 }
 
 void TTextRect::Load(TByteReader& r) {
-    const bool old = Shared().ReadVersion < 60;
+    const bool old = LeseVersion() < 60;
     LoadCommon(r);
     if (old)
         LoadRahmenOld(r);

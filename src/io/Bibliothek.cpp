@@ -29,7 +29,6 @@ bool IstBibliotheksDatei(const QFileInfo& f) {
 }
 
 template <typename Lesen> bool LiestSich(Lesen lesen) {
-    const TViewTransform vorher = Shared().ViewTransform;
     bool ok = true;
     try {
         lesen();
@@ -38,7 +37,6 @@ template <typename Lesen> bool LiestSich(Lesen lesen) {
     } catch (const TReadError&) {
         ok = false;
     }
-    Shared().ViewTransform = vorher;
     return ok;
 }
 

@@ -558,7 +558,6 @@ bool DateiLaden(TDokument& d, const QString& datei, TDateiArt art, TRueckfragen&
 bool DateiLaden(TEditor& bibliothek, const QString& datei, TRueckfragen& rueckfragen) {
     QByteArray bytes;
     if (!LeseDateiBytes(datei, bytes, rueckfragen)) return false;
-    const TViewTransform vorher = Shared().ViewTransform;
     bool ok = false;
     try {
         LeseBibliothek(bytes, bibliothek);
@@ -568,7 +567,6 @@ bool DateiLaden(TEditor& bibliothek, const QString& datei, TRueckfragen& rueckfr
     } catch (const TReadError& e) {
         MeldeSchaden(datei, e, rueckfragen);
     }
-    Shared().ViewTransform = vorher;
     return ok;
 }
 

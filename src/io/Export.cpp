@@ -22,8 +22,19 @@ namespace {
 // thousandths, the elements see the zoom as the editor stores it (a float).
 void SetzeAbbildung(TSurface& s, double skala, QPoint verschiebung) {
     s.SetMapping({skala, skala, double(-verschiebung.x()), double(-verschiebung.y())});
+}
+
+TViewTransform ElementAbbildung(double skala, QPoint verschiebung) {
     const double zoom = double(float(skala));
-    Shared().ViewTransform = {zoom, zoom, -verschiebung.x(), -verschiebung.y()};
+    return {zoom, zoom, -verschiebung.x(), -verschiebung.y()};
+}
+
+TZeichenKontext AusgabeKontext(TAusgabeArt art, bool glatt) {
+    TZeichenKontext k;
+    k.Printing = art == TAusgabeArt::Druck;
+    k.PreviewOrBitmapOutput = art == TAusgabeArt::Bitmap;
+    k.TextAntiAliasing = glatt;
+    return k;
 }
 
 // Every colour to the nearer of black and white (white from a channel sum of 383 up).
@@ -58,21 +69,12 @@ QString Groesse(const TText3& text, QSize s) {
 
 } // namespace
 
-TAusgabeScope::TAusgabeScope(TAusgabeArt art)
-    : view_(Shared().ViewTransform), printing_(Shared().Printing),
-      bitmap_(Shared().PreviewOrBitmapOutput), antiAliasing_(Shared().TextAntiAliasing) {
-    Shared().Printing = art == TAusgabeArt::Druck;
-    Shared().PreviewOrBitmapOutput = art == TAusgabeArt::Bitmap;
-}
-
-TAusgabeScope::~TAusgabeScope() {
-    Shared().ViewTransform = view_;
-    Shared().Printing = printing_;
-    Shared().PreviewOrBitmapOutput = bitmap_;
-    Shared().TextAntiAliasing = antiAliasing_;
-}
+TAusgabeScope::TAusgabeScope(TAusgabeArt art, bool glatt)
+    : TKontextScope(AusgabeKontext(art, glatt)) {}
 
 TRechteckF Gesamtgrenzen(const TEditor& seite) {
+    // Curves measure their hit area at the page's zoom.
+    const TAnsichtScope ansicht(seite);
     std::optional<TRechteckF> grenzen;
     for (const auto& e : seite.Elemente)
         grenzen = grenzen ? UniteRects(*grenzen, e->GetBounds()) : e->GetBounds();
@@ -101,6 +103,7 @@ int64_t ExportSpeicherKB(int64_t w, int64_t h, bool schwarzWeiss) {
 }
 
 void ElementeZeichnen(TEditor& seite, TSurface& s, double skala, QPoint verschiebung) {
+    const TAbbildungScope abbildung(ElementAbbildung(skala, verschiebung));
     for (const auto& e : seite.Elemente) {
         SetzeAbbildung(s, skala, verschiebung); // elements leave the surface in pixel mapping
         e->Draw(s);
@@ -120,10 +123,9 @@ QImage BitmapZeichnen(TEditor& seite, TPunkt o, int w, bool schwarzWeiss, int h,
     // A whole-pixel shift keeps the picture a cut-out of the page painted at this scale.
     const QPoint verschiebung(RoundEven(double(o.x) * skala), RoundEven(double(o.y) * skala));
     {
-        TAusgabeScope ausgabe(TAusgabeArt::Bitmap);
+        const TAusgabeScope ausgabe(TAusgabeArt::Bitmap, glatt);
         TPainterSurface surface(&bild);
         surface.SetzeGlatt(glatt);
-        Shared().TextAntiAliasing = glatt;
         ElementeZeichnen(seite, surface, skala, verschiebung);
     }
     return schwarzWeiss ? SchwarzWeiss(bild) : bild;
@@ -131,8 +133,10 @@ QImage BitmapZeichnen(TEditor& seite, TPunkt o, int w, bool schwarzWeiss, int h,
 
 void DruckZeichnen(TEditor& seite, TSurface& s, QPointF ursprung, QPointF versatz, double skalaX,
                    double skalaY, bool blattZeigen, TFarbe blattFarbe, const QRectF* papier) {
-    TAusgabeScope ausgabe(TAusgabeArt::Druck);
     const QPointF o = ursprung - versatz;
+    TAusgabeScope ausgabe(TAusgabeArt::Druck);
+    ausgabe.Werte().ViewTransform = {skalaX, skalaY, int32_t(std::lround(o.x())),
+                                     int32_t(std::lround(o.y()))};
     const TMapping abbildung{skalaX, skalaY, o.x(), o.y()};
     if (blattZeigen) {
         const std::optional<TRegion> alterClip = s.ClipRegion();
@@ -154,8 +158,6 @@ void DruckZeichnen(TEditor& seite, TSurface& s, QPointF ursprung, QPointF versat
     }
     for (const auto& e : seite.Elemente) {
         s.SetMapping(abbildung);
-        Shared().ViewTransform = {skalaX, skalaY, int32_t(std::lround(o.x())),
-                                  int32_t(std::lround(o.y()))};
         e->Draw(s);
     }
 }

@@ -22,18 +22,11 @@ namespace torvi {
 // The rendering a drawing state is set up for: printing (and the preview) or a bitmap export.
 enum class TAusgabeArt : uint8_t { Druck, Bitmap };
 
-// Sets the output mode of the shared drawing state for a scope (elements draw as printed, with
-// no selection colours) and gives back the whole drawing state afterwards.
-class TAusgabeScope {
+// A drawing context of its own for one output (elements draw as printed, with no selection
+// colours), texts smoothed when glatt; the one before is active again afterwards.
+class TAusgabeScope : public TKontextScope {
 public:
-    explicit TAusgabeScope(TAusgabeArt art);
-    ~TAusgabeScope();
-    TAusgabeScope(const TAusgabeScope&) = delete;
-    TAusgabeScope& operator=(const TAusgabeScope&) = delete;
-
-private:
-    TViewTransform view_;
-    bool printing_, bitmap_, antiAliasing_;
+    explicit TAusgabeScope(TAusgabeArt art, bool glatt = false);
 };
 
 // Bounds of all elements of the page, both layers; the empty rectangle at (0, 0) without

@@ -16,12 +16,11 @@ QByteArray MetafileZeichnen(TEditor& seite) {
     const double skala = kReferenzDpi / 25.4;
     TEmfSurface emf(QSize(RoundEven(breite * skala), RoundEven(hoehe * skala)),
                     QSize(RoundEven(breite * 100), RoundEven(hoehe * 100)), kReferenzDpi);
-    TAusgabeScope ausgabe(TAusgabeArt::Bitmap);
-    Shared().TextAntiAliasing = false;
     const int32_t ox = -RoundEven(double(b.x1) * skala), oy = -RoundEven(double(b.y1) * skala);
+    TAusgabeScope ausgabe(TAusgabeArt::Bitmap);
+    ausgabe.Werte().ViewTransform = {skala, skala, ox, oy};
     for (const auto& e : seite.Elemente) {
         emf.SetMapping({skala, skala, double(ox), double(oy)});
-        Shared().ViewTransform = {skala, skala, ox, oy};
         e->Draw(emf);
     }
     return emf.Bytes();

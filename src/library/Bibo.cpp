@@ -1,6 +1,7 @@
 // The library panel: painting, pointer, drag and the tagged commands.
 #include "library/Bibo.h"
 
+#include "editor/BauteilBearbeiten.h"
 #include "elements/Bauteil.h"
 #include "elements/ElementList.h"
 #include "elements/Rechteck.h"
@@ -116,6 +117,9 @@ int TBibo::SichtHoehe() const {
 void TBibo::Layout() {
     if (box_ && width() != box_->viewport()->width()) resize(box_->viewport()->width(), height());
     TEditor& seite = bibo_.Seite();
+    // Cells fit the symbols' drawn points, whatever a curve's hit area at some zoom would be.
+    seite.SetzeGrenzenAusPunkten(true);
+    const TAnsichtScope ansicht(seite);
     raster_ = BerechneBiboRaster(width(), spalten_, hint_, BiboPosten(seite));
     // A component moved into its cell may change its own bounds a little (texts are laid out
     // anew), so the cells are measured once more after a move.
@@ -167,7 +171,6 @@ void TBibo::paintEvent(QPaintEvent* e) {
     const int w = raster_.zelle;
     if (w <= 0) return;
     const int von = e->rect().top() - w, bis = e->rect().bottom() + w;
-    const TViewTransform vorher = Shared().ViewTransform;
     p.setPen(Qt::black);
     for (size_t i = 0; i < raster_.zellen.size(); ++i) {
         const TBiboZelle& z = raster_.zellen[i];
@@ -178,7 +181,6 @@ void TBibo::paintEvent(QPaintEvent* e) {
     }
     p.setPen(Qt::black);
     for (int k = 1; k < raster_.spalten; ++k) p.drawLine(k * w, 0, k * w, height());
-    Shared().ViewTransform = vorher;
     if (marke_) p.fillRect(QRect(*marke_, QSize(kMarke, kMarke)), Qt::red);
 }
 
@@ -211,7 +213,8 @@ void TBibo::MaleZelle(QPainter& p, int index) {
         flaeche.SetzeGlatt(true);
         const double ox = std::round(z.verschiebung.x * s), oy = std::round(z.verschiebung.y * s);
         flaeche.SetMapping({s, s, ox, oy});
-        Shared().ViewTransform = {s, s, int32_t(ox), int32_t(oy)};
+        TKontextScope kontext(bibo_.Seite().ZeichenKontext(TextGlaettung));
+        kontext.Werte().ViewTransform = {s, s, int32_t(ox), int32_t(oy)};
         const bool ausgewaehlt = b.Selected;
         b.SetSelected(false);
         b.Draw(flaeche);
@@ -430,19 +433,10 @@ bool TBibo::Ausfuehren(TBiboBefehl befehl) {
     switch (befehl) {
     case TBiboBefehl::Neu: {
         Markieren(-1);
-        auto b = std::make_unique<TBauteil>();
-        b->Connect(bibo_.Seite().Hooks());
-        auto r = std::make_unique<TRechteck>();
-        r->SetCorners({200, 200, 400, 400});
-        b->Symbol->Add(std::move(r));
-        b->Bezeichner = QStringLiteral("X");
-        b->AutoNum = true;
-        b->BezSichtbar = false;
-        b->WertSichtbar = false;
-        b->SetNummer(0);
-        if (OnBauteilBearbeiten && !OnBauteilBearbeiten(*b)) return false;
-        b->SetNummer(0);
-        liste.push_back(std::move(b));
+        TBauteil* b = NeuesBauteil();
+        // Cancelling the dialog keeps the new component as it was made.
+        if (b && OnBauteilBearbeiten) OnBauteilBearbeiten(*b);
+        NullNummern();
         Layout();
         NeuMalen();
         ZumEnde();
@@ -451,8 +445,7 @@ bool TBibo::Ausfuehren(TBiboBefehl befehl) {
     case TBiboBefehl::Bearbeiten: {
         auto& b = static_cast<TBauteil&>(*liste[i]);
         if (!OnBauteilBearbeiten || !OnBauteilBearbeiten(b)) return false;
-        // In the library a component keeps number 0.
-        b.SetNummer(0);
+        NullNummern();
         break;
     }
     case TBiboBefehl::NachOben:
@@ -488,6 +481,26 @@ bool TBibo::Ausfuehren(TBiboBefehl befehl) {
     }
     Geaendert();
     return true;
+}
+
+TBauteil* TBibo::NeuesBauteil() {
+    TEditor& seite = bibo_.Seite();
+    seite.AllesDemarkieren();
+    auto r = std::make_unique<TRechteck>();
+    r->SetCorners({200, 200, 400, 400});
+    r->Connect(seite.Hooks());
+    r->SetSelected(true);
+    seite.Elemente.push_back(std::move(r));
+    TBauteil* b = BauteilErstellen(seite);
+    // The panel shows its own highlight, not the page's selection.
+    seite.AllesDemarkieren();
+    return b;
+}
+
+void TBibo::NullNummern() {
+    // In the library every component keeps number 0 (the dialog may also have removed one).
+    for (const TElementPtr& e : bibo_.Seite().Elemente)
+        if (e->Kind == ElementKind::Bauteil) static_cast<TBauteil&>(*e).SetNummer(0);
 }
 
 bool TBibo::BauteileKopieren(TEditor& quelle) {

@@ -47,6 +47,9 @@ public:
     TBibo(TBibliothek& bibliothek, QByteArray& transfer, QScrollArea* box);
     ~TBibo() override;
 
+    // The window's text smoothing for the symbols' texts.
+    bool TextGlaettung = false;
+
     TBibliothek& Bibliothek() { return bibo_; }
     int Spalten() const { return spalten_; }
     // Clamped to 1..10.
@@ -80,7 +83,8 @@ public:
     std::function<void(QObject* ziel)> OnZiehenEnde;
     // The context menu at a global position.
     std::function<void(QPoint global)> OnKontextmenue;
-    // The component properties dialog; true on OK.
+    // The component properties dialog; true on OK. It may remove the component (its symbol
+    // ended empty).
     std::function<bool(TBauteil&)> OnBauteilBearbeiten;
 
     // The marker of a drop inside the panel (for tests): position, or none.
@@ -117,6 +121,9 @@ private:
     int SichtOben() const;
     int SichtHoehe() const;
     void ZumEnde();
+    // New: a 20 mm square made into a component, appended to the page.
+    TBauteil* NeuesBauteil();
+    void NullNummern();
 
     TBibliothek& bibo_;
     QByteArray& transfer_;

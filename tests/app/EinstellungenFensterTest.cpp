@@ -2,6 +2,7 @@
 // read at start and written at close, the autosave backup, the recovery copies of a session
 // that ended without saving, and the recent files.
 #include "ScriptDialoge.h"
+#include "app/EditorView.h"
 #include "app/Form1.h"
 #include "app/commands/Befehle.h"
 #include "dialogs/VorgabenDlg.h"
@@ -83,7 +84,7 @@ private slots:
         auto f = Fenster();
         QCOMPARE(f->Befehle().Aktion(QStringLiteral("Lineale1"))->isChecked(), false);
         QCOMPARE(f->Befehle().Aktion(QStringLiteral("Textgltten1"))->isChecked(), false);
-        QCOMPARE(Shared().TextAntiAliasing, false);
+        QCOMPARE(f->Ansicht().TextGlaettung, false);
         QCOMPARE(Shared().LineDefaults.width, 7);
         QCOMPARE(Shared().ShapeDefaults.width, 2);
         QCOMPARE(Shared().ValueTextDefaults.height, 31);

@@ -77,17 +77,16 @@ private slots:
     }
 
     void TexteGeglaettetUndUmschaltbar() {
-        Shared().TextAntiAliasing = false;
         auto f = Fenster();
         QAction* a = f->Befehle().Aktion(QStringLiteral("Textgltten1"));
         QVERIFY(a && a->isEnabled());
-        QVERIFY(Shared().TextAntiAliasing);
+        QVERIFY(f->Ansicht().TextGlaettung);
         QVERIFY(a->isChecked());
         a->trigger();
-        QVERIFY(!Shared().TextAntiAliasing);
+        QVERIFY(!f->Ansicht().TextGlaettung);
         QVERIFY(!a->isChecked());
         a->trigger();
-        QVERIFY(Shared().TextAntiAliasing);
+        QVERIFY(f->Ansicht().TextGlaettung);
         QVERIFY(a->isChecked());
     }
 

@@ -133,7 +133,6 @@ private slots:
         TDokument d;
         TEditor seite;
         seite.SetzeZoom(0.5);
-        Shared().ViewTransform.sx = 3;
         BlattEinrichten(d, seite, Masse(8, 162, 229, true, QString(35, 'n')));
         QVERIFY(d.DokumentGeaendert);
         QCOMPARE(seite.Papierformat, uint8_t(8));
@@ -142,7 +141,7 @@ private slots:
         QVERIFY(seite.Hochformat);
         QCOMPARE(seite.BlattName, QString(30, 'n'));
         QCOMPARE(seite.Zoom(), 0.5f);
-        QCOMPARE(Shared().ViewTransform.sx, 0.5);
+        QCOMPARE(seite.ZeichenKontext().ViewTransform.sx, 0.5);
         QCOMPARE(seite.PixelBreite(), 810);
     }
 

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(pfeilStart.mirrored(true, false).pixel(10, 10) != qRgb(255, 255, 255),
                  pfeilEnde.pixel(10, 10) != qRgb(255, 255, 255));
         // The drawing state of the page is untouched.
-        QCOMPARE(Shared().ViewTransform.sx, TViewTransform{}.sx);
+        QCOMPARE(Kontext().ViewTransform.sx, TViewTransform{}.sx);
 
         if (const QByteArray ziel = qgetenv("TORVI_BILDER"); !ziel.isEmpty()) {
             dlg.EndenMenue(false)->popup({0, 0});

@@ -140,8 +140,8 @@ TEST_F(Anordnen, GruppeBildenUndAufloesen) {
     EXPECT_EQ(Schritte(), 2u);
 }
 
-TEST_F(Anordnen, BauteileAufloesenIstEinSchritt) {
-    for (int i = 0; i < 35; ++i) Neu(Widerstand(float(i * 100), 0, i + 1), false, true);
+TEST_F(Anordnen, BauteileAufloesenEinSchrittJeBauteil) {
+    for (int i = 0; i < 3; ++i) Neu(Widerstand(float(i * 100), 0, i + 1), false, true);
     Neu(Kasten(0, 0, 10, 10));
     const QByteArray vorher = [&] {
         TByteWriter w;
@@ -149,11 +149,19 @@ TEST_F(Anordnen, BauteileAufloesenIstEinSchritt) {
         return w.Take();
     }();
     EXPECT_TRUE(BauteilAufloesen(seite));
-    EXPECT_EQ(Schritte(), 1u);
-    EXPECT_EQ(seite.Elemente.size(), 1u + 35u * 5u);
+    EXPECT_EQ(Schritte(), 3u);
+    EXPECT_EQ(seite.Elemente.size(), 1u + 3u * 5u);
     for (const auto& el : seite.Elemente) EXPECT_NE(el->Kind, ElementKind::Bauteil);
-    // The one step holds the page as it was before the command.
-    EXPECT_TRUE(seite.UndoListe.back().Stand.Daten.startsWith(vorher));
+    // The oldest step holds the page as it was before the command; each undo brings one
+    // component back.
+    EXPECT_TRUE(seite.UndoListe.front().Stand.Daten.startsWith(vorher));
+    for (size_t zurueck = 1; zurueck <= 3; ++zurueck) {
+        seite.Rueckgaengig();
+        EXPECT_EQ(
+            std::count_if(seite.Elemente.begin(), seite.Elemente.end(),
+                          [](const TElementPtr& el) { return el->Kind == ElementKind::Bauteil; }),
+            std::ptrdiff_t(zurueck));
+    }
 }
 
 struct AusrichtFall {

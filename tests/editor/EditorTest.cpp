@@ -24,7 +24,7 @@ TEST(Editor, PageSizeAndMaxZoom) {
         EXPECT_EQ(e.PixelBreite(), f.px);
         EXPECT_EQ(e.PixelHoehe(), f.py);
         EXPECT_EQ(e.MaxZoom(), f.maxZoom);
-        EXPECT_EQ(Shared().ViewTransform.sx, float(f.zoom));
+        EXPECT_EQ(e.ZeichenKontext().ViewTransform.sx, float(f.zoom));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "elements/Bezier.h"
 #include "ShapeFixtures.h"
 #include "elements/LineEnd.h"
+#include "support/TestKontext.h"
 
 #include <gtest/gtest.h>
 
@@ -133,15 +134,15 @@ TEST(BezierHit, TheCurveItsEndsButNotItsControlPolygon) {
 }
 
 TEST(BezierBounds, FromTheWidenedCurveOrFromThePoints) {
-    Shared().ViewTransform = {1, 1, 0, 0};
+    TestKontext().ViewTransform = {1, 1, 0, 0};
     auto b = Curve({{100, 300}, {100, 0}, {400, 0}, {400, 300}});
     const TRechteckF curve = b->GetBounds();
     // The curve peaks at y = 75; widened by the tolerance (3) and half the pen (1) and more.
     EXPECT_NEAR(curve.y1, 75 - 4, 0.5);
     EXPECT_NEAR(curve.x1, 100 - 4, 0.5);
-    Shared().BoundsFromPoints = true;
+    TestKontext().BoundsFromPoints = true;
     const TRechteckF points = b->GetBounds();
-    Shared().BoundsFromPoints = false;
+    TestKontext().BoundsFromPoints = false;
     EXPECT_EQ(points, (TRechteckF{100, 0, 400, 300}));
 }
 

@@ -4,6 +4,7 @@
 #include "elements/Loetpunkt.h"
 #include "elements/Polygon.h"
 #include "elements/Polyline.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,14 @@ TEST(ElementBase, FarAwayElementsHaveASaturatedScreenRectAndDraw) {
     elemente.push_back(std::move(punkt));
     TRecordingSurface s;
     s.bounds = QRectF(0, 0, 800, 600);
-    Shared().ViewTransform = {3, 3, 0, 0};
+    TestKontext().ViewTransform = {3, 3, 0, 0};
     for (auto& e : elemente) {
         const TRechteckI r = e->GetScreenRect(s);
         EXPECT_LE(r.x1, r.x2) << int(e->Kind);
         EXPECT_LE(r.y1, r.y2) << int(e->Kind);
         e->Draw(s);
     }
-    Shared().ViewTransform = {};
+    TestKontext().ViewTransform = {};
 }
 
 TEST(ElementBase, NewElementsTakeTheCurrentDefaults) {

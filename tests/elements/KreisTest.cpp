@@ -2,6 +2,7 @@
 // transforms and sizes far beyond a page and down to a unit.
 #include "elements/Kreis.h"
 #include "ShapeFixtures.h"
+#include "support/TestKontext.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ TEST(KreisSize, DrawingAtHighZoomKeepsEveryCurvePixel) {
     auto k = Ellipse({0, 0, 2000, 1000});
     TRecordingSurface s;
     s.SetMapping({50, 50, 0, 0});
-    Shared().ViewTransform = {50, 50, 0, 0};
+    TestKontext().ViewTransform = {50, 50, 0, 0};
     k->Draw(s);
     ASSERT_EQ(s.ops.size(), 1u);
     const QRectF box = s.ops[0].path.boundingRect();
@@ -259,7 +260,7 @@ TEST(KreisTransform, RotationAndMoveCarryTheArcAlong) {
 }
 
 TEST(KreisSnap, HandlesAndCentreAreConnectionPoints) {
-    Shared().ViewTransform = {1, 1, 0, 0};
+    TestKontext().ViewTransform = {1, 1, 0, 0};
     auto k = Ellipse({400, 400, 600, 600});
     SetArc(*k, 0, kPi);
     std::vector<TPunkt*> pts;

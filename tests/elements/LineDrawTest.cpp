@@ -3,6 +3,7 @@
 #include "elements/LinePattern.h"
 #include "elements/Polygon.h"
 #include "elements/Polyline.h"
+#include "support/TestKontext.h"
 #include "surface/PainterSurface.h"
 #include "surface/RecordingSurface.h"
 
@@ -18,8 +19,8 @@ using Op = TRecordedOp::Type;
 
 class LineDraw : public ::testing::Test {
 protected:
-    void SetUp() override { Shared().ViewTransform = {1, 1, 0, 0}; }
-    void TearDown() override { Shared().ViewTransform = {}; }
+    void SetUp() override { TestKontext().ViewTransform = {1, 1, 0, 0}; }
+    void TearDown() override { TestKontext().ViewTransform = {}; }
 };
 
 std::unique_ptr<TPolyline> Line(std::vector<TPunkt> pts, uint8_t pattern = 0) {
@@ -224,7 +225,7 @@ TEST_F(LineDraw, PatternAboveSixIsResetToSolid) {
 
 TEST_F(LineDraw, ArrowheadMeasuresAsTheSizesSay) {
     // Width 2: medium s = 6, so 3.4 * 6 = 20.4 long and 10.8 wide; small is half, large twice.
-    Shared().ViewTransform = {10, 10, 0, 0};
+    TestKontext().ViewTransform = {10, 10, 0, 0};
     const struct {
         int size;
         double factor;

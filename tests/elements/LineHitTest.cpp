@@ -3,6 +3,7 @@
 #include "elements/LineEnd.h"
 #include "elements/Polygon.h"
 #include "elements/Polyline.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,9 @@ class LineHit : public ::testing::Test {
 protected:
     void SetUp() override {
         s.SetMapping({zoom, zoom, 0, 0});
-        Shared().ViewTransform = {zoom, zoom, 0, 0};
+        TestKontext().ViewTransform = {zoom, zoom, 0, 0};
     }
-    void TearDown() override { Shared().ViewTransform = {}; }
+    void TearDown() override { TestKontext().ViewTransform = {}; }
     // Device pixel of a page point.
     QPoint Px(double x, double y) const { return QPoint(int(x * zoom), int(y * zoom)); }
     bool Hit(TElement& e, double x, double y) {
@@ -107,12 +108,14 @@ TEST_F(LineHit, SnappingInsideAComponentOnlyUsesTheEnds) {
     TPunkt p{101, 1};
     EXPECT_TRUE(l.SnapToPoint(p));
     EXPECT_EQ(p, (TPunkt{100, 0}));
-    Shared().InComponentSnap = true;
-    TPunkt q{101, 1};
-    EXPECT_FALSE(l.SnapToPoint(q));
     TPunkt end{199, 2};
-    EXPECT_TRUE(l.SnapToPoint(end));
-    Shared().InComponentSnap = false;
+    {
+        const TBauteilFangScope imBauteil;
+        TPunkt q{101, 1};
+        EXPECT_FALSE(l.SnapToPoint(q));
+        EXPECT_TRUE(l.SnapToPoint(end));
+    }
+    EXPECT_FALSE(ImBauteilFang());
     EXPECT_EQ(end, (TPunkt{200, 0}));
 }
 

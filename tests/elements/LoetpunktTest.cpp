@@ -1,6 +1,7 @@
 // Solder dots: fixed radius through every transform, drawing at the zoom, hit area, record.
 #include "elements/Loetpunkt.h"
 #include "support/Records.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@ using namespace torvi::test;
 namespace {
 
 struct TViewGuard {
-    TViewTransform saved = Shared().ViewTransform;
-    explicit TViewGuard(TViewTransform v) { Shared().ViewTransform = v; }
-    ~TViewGuard() { Shared().ViewTransform = saved; }
+    TViewTransform saved = TestKontext().ViewTransform;
+    explicit TViewGuard(TViewTransform v) { TestKontext().ViewTransform = v; }
+    ~TViewGuard() { TestKontext().ViewTransform = saved; }
 };
 
 } // namespace

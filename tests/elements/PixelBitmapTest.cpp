@@ -4,6 +4,7 @@
 #include "codec/Bmp.h"
 #include "codec/Jpeg.h"
 #include "support/Records.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 
 #include <QFile>
@@ -16,9 +17,9 @@ using namespace torvi::test;
 namespace {
 
 struct TViewGuard {
-    TViewTransform saved = Shared().ViewTransform;
-    explicit TViewGuard(TViewTransform v) { Shared().ViewTransform = v; }
-    ~TViewGuard() { Shared().ViewTransform = saved; }
+    TViewTransform saved = TestKontext().ViewTransform;
+    explicit TViewGuard(TViewTransform v) { TestKontext().ViewTransform = v; }
+    ~TViewGuard() { TestKontext().ViewTransform = saved; }
 };
 
 // 2 x 2, 24 bits, 300 dpi: bottom row red, green; top row blue, white.
@@ -74,7 +75,7 @@ constexpr std::array<TPunkt, 4> kUpright = {TPunkt{10, 20}, {110, 20}, {110, 70}
 void ExpectCornersAt(const TRecordedOp& op, const std::array<TPunkt, 4>& box) {
     ASSERT_EQ(op.points.size(), 4);
     for (int i = 0; i < 4; ++i) {
-        const TIntPunkt p = ToPixel(box[size_t(i)], Shared().ViewTransform);
+        const TIntPunkt p = ToPixel(box[size_t(i)], TestKontext().ViewTransform);
         EXPECT_NEAR(op.points[i].x(), p.x, 1) << "corner " << i;
         EXPECT_NEAR(op.points[i].y(), p.y, 1) << "corner " << i;
     }
@@ -366,9 +367,9 @@ TEST(PixelBitmapGeometry, HitBoundsAndShiftRotation) {
     EXPECT_NEAR((b.x1 + b.x2) / 2, centre.x(), 1);
 
     const auto before = pic->Ecken;
-    Shared().ShiftHeld = true;
+    TestKontext().ShiftHeld = true;
     pic->RotateAbout({0, 0}, 1.0);
-    Shared().ShiftHeld = false;
+    TestKontext().ShiftHeld = false;
     EXPECT_EQ(pic->Ecken, before);
     EXPECT_EQ(pic->GetRefPoint(), pic->Ecken[0]);
 }

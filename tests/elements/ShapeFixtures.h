@@ -3,6 +3,7 @@
 #pragma once
 
 #include "elements/ElementList.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 
 #include <QByteArray>
@@ -65,7 +66,7 @@ inline QByteArray Written(const TElement& e) {
 // One device pixel per element unit, as the editor at zoom 1; the hit tolerance is 3 units.
 inline void UnitView(TSurface& s) {
     s.SetMapping({1, 1, 0, 0});
-    Shared().ViewTransform = {1, 1, 0, 0};
+    TestKontext().ViewTransform = {1, 1, 0, 0};
 }
 
 } // namespace torvi::test

@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TKennungsFehler&) {
         return 0;
     } catch (const TReadError&) {
-        if (Shared().ReadVersion != kCurrentVersion) Fehler("read version left changed");
+        if (LeseVersion() != kCurrentVersion) Fehler("read version left changed");
         return 0;
     }
-    if (Shared().ReadVersion != kCurrentVersion) Fehler("read version left changed");
+    if (LeseVersion() != kCurrentVersion) Fehler("read version left changed");
     // What was written is at the current version and must read back as it was written.
     try {
         const QByteArray nochmal = Lesen(art, wieder, rf);

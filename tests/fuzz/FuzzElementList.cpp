@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TRecordingSurface s;
     s.bounds = QRectF(0, 0, 2000, 1400); // a screen's worth, as every real device has bounds
     s.SetMapping({0.5, 0.5, 0, 0});
-    Shared().ViewTransform = {0.5, 0.5, 0, 0};
+    const TAbbildungScope abbildung({0.5, 0.5, 0, 0});
     TByteWriter w;
     for (auto& e : list) {
         e->Draw(s);

@@ -233,7 +233,7 @@ TEST_F(DateiArten, CuttingAFileOfEveryKindAtAnyByteGivesTheReadErrorAndChangesNo
             ASSERT_EQ(BibliothekBytes(seite), seiteVorher) << "cut at " << n;
             ASSERT_EQ(skript.meldungen.size(), 1u) << n;
             ASSERT_TRUE(skript.meldungen[0].contains(datei)) << qPrintable(skript.meldungen[0]);
-            ASSERT_EQ(Shared().ReadVersion, 63);
+            ASSERT_EQ(LeseVersion(), 63);
         }
         Schreiben(datei, ganz);
         EXPECT_TRUE(Laden(d, seite, a.art, datei));
@@ -341,7 +341,7 @@ TEST(AlteDateien, OldPageFilesAndLibraryPagesReadToTheirModel) {
     ASSERT_EQ(bibo.Elemente.size(), 2u);
     EXPECT_EQ(static_cast<const TPolygon&>(*bibo.Elemente[0]).Punkte[0], (TPunkt{3, 3}));
     EXPECT_EQ(static_cast<const TRechteck&>(*bibo.Elemente[1]).Ecken[1], (TPunkt{40, 0}));
-    EXPECT_EQ(Shared().ReadVersion, 63);
+    EXPECT_EQ(LeseVersion(), 63);
 }
 
 // An old page file brings its page-number option along: the identifiers of the pages the
@@ -467,7 +467,7 @@ TEST(AlteDateien, FormFilesWithAndWithoutVersionField) {
         TEditor& s = d.NeuesBlatt("Seite");
         s.Elemente.push_back(Linie({{0, 0}, {5, 5}}));
         ASSERT_EQ(LeseFormblatt(f.bytes, d, skript), f.version);
-        EXPECT_EQ(Shared().ReadVersion, 63);
+        EXPECT_EQ(LeseVersion(), 63);
         ASSERT_EQ(s.Elemente.size(), 1 + f.ersteEcken.size());
         EXPECT_FALSE(s.Elemente[0]->FormLayer);
         for (size_t i = 0; i < f.ersteEcken.size(); ++i) {

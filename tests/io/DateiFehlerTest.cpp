@@ -55,7 +55,7 @@ TEST_F(DateiFehler, TruncatingADocumentAtEveryOffsetGivesTheReadErrorAndChangesN
         ASSERT_EQ(skript.meldungen.size(), 1u) << n;
         ASSERT_TRUE(skript.meldungen[0].startsWith("Die Datei \"" + datei + "\" kann nicht"))
             << qPrintable(skript.meldungen[0]);
-        ASSERT_EQ(Shared().ReadVersion, 63);
+        ASSERT_EQ(LeseVersion(), 63);
     }
     Schreiben(datei, ganz);
     EXPECT_TRUE(DateiLaden(d, datei, TDateiArt::Dokument, skript));

@@ -181,7 +181,7 @@ TEST(DateiFormat, Version59DocumentHasNoVariablesNoOriginAndOptionsAfterTheLastP
     const auto& p = static_cast<const TPolygon&>(*eins.Elemente[0]);
     EXPECT_EQ(p.Punkte[0], (TPunkt{1, 3})); // old records hold whole units
     EXPECT_TRUE(d.Seiten[1]->Elemente.empty());
-    EXPECT_EQ(Shared().ReadVersion, 63);
+    EXPECT_EQ(LeseVersion(), 63);
 }
 
 TEST(DateiFormat, Version60DocumentHasVariablesOriginsAndTrailingOptions) {

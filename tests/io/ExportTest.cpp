@@ -165,8 +165,8 @@ TEST_F(ExportSeite, PictureIsTheEditorsPaintingCutOutAndThePageStaysAsItWas) {
                   0);
         EXPECT_EQ(Zustand(seite), vorher);
     }
-    EXPECT_FALSE(Shared().PreviewOrBitmapOutput);
-    EXPECT_FALSE(Shared().Printing);
+    EXPECT_FALSE(Kontext().PreviewOrBitmapOutput);
+    EXPECT_FALSE(Kontext().Printing);
 }
 
 TEST_F(ExportSeite, BlackAndWhiteTakesEachColourToTheNearerOne) {

@@ -185,15 +185,60 @@ TEST_F(BiboPanel, SpaltenknoepfeUndHint) {
     EXPECT_GE(panel.height(), panel.Raster().hoehe);
 }
 
-TEST_F(BiboPanel, NeuesBauteilOhneDialog) {
+// New makes a 20 mm square into a component and opens its dialog; what the dialog stores is
+// saved, and a cancelled dialog keeps the component as it was made.
+TEST_F(BiboPanel, NeuesBauteilMitDialog) {
     EXPECT_TRUE(panel.Verfuegbar(TBiboBefehl::Neu));
     EXPECT_FALSE(panel.Verfuegbar(TBiboBefehl::Bearbeiten));
+    int gezeigt = 0;
+    panel.OnBauteilBearbeiten = [&](TBauteil& b) {
+        ++gezeigt;
+        EXPECT_EQ(NormRectF(b.Symbol->GetBounds()), (TRechteckF{200, 200, 400, 400}));
+        b.Bezeichner = QStringLiteral("X");
+        return true;
+    };
     ASSERT_TRUE(panel.Ausfuehren(TBiboBefehl::Neu));
+    EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(ReiheImFile(), QStringLiteral("RCLDX"));
-    // A properties dialog that is cancelled adds nothing.
+    const auto& neu = static_cast<const TBauteil&>(*bibo.Seite().Elemente.back());
+    EXPECT_FALSE(neu.Selected);
+    EXPECT_EQ(neu.Nummer, 0);
     panel.OnBauteilBearbeiten = [](TBauteil&) { return false; };
-    EXPECT_FALSE(panel.Ausfuehren(TBiboBefehl::Neu));
+    EXPECT_TRUE(panel.Ausfuehren(TBiboBefehl::Neu));
+    EXPECT_EQ(bibo.Seite().Elemente.size(), 6u);
     EXPECT_EQ(ReiheImFile(), QStringLiteral("RCLDX"));
+    QFile f(dir.path() + "/LIB1.LIB");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TEditor gelesen;
+    LeseBibliothek(f.readAll(), gelesen);
+    EXPECT_EQ(gelesen.Elemente.size(), 6u);
+}
+
+// Edit (also the double click) saves what the dialog changed, and only then; the number
+// stays 0.
+TEST_F(BiboPanel, BauteilBearbeiten) {
+    panel.Markieren(1);
+    panel.OnBauteilBearbeiten = [](TBauteil& b) {
+        b.Bezeichner = QStringLiteral("E");
+        b.SetNummer(7);
+        return true;
+    };
+    ASSERT_TRUE(panel.Ausfuehren(TBiboBefehl::Bearbeiten));
+    EXPECT_EQ(ReiheImFile(), QStringLiteral("RELD"));
+    EXPECT_EQ(static_cast<const TBauteil&>(*bibo.Seite().Elemente[1]).Nummer, 0);
+    panel.OnBauteilBearbeiten = [](TBauteil& b) {
+        b.Bezeichner = QStringLiteral("F");
+        return false;
+    };
+    EXPECT_FALSE(panel.Ausfuehren(TBiboBefehl::Bearbeiten));
+    EXPECT_EQ(ReiheImFile(), QStringLiteral("RELD"));
+    int gezeigt = 0;
+    panel.OnBauteilBearbeiten = [&](TBauteil&) { return ++gezeigt, false; };
+    const QPoint mitte(panel.Raster().zelle + 20, panel.Raster().zellen[1].unten - 20);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, mitte, panel.mapToGlobal(mitte), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&panel, &doppel);
+    EXPECT_EQ(gezeigt, 1);
 }
 
 } // namespace

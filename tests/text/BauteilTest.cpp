@@ -6,6 +6,7 @@
 #include "elements/Kontakt.h"
 #include "elements/Polyline.h"
 #include "elements/UrsprungMarke.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ std::unique_ptr<TBauteil> LineComponent() {
 
 class BauteilView : public ::testing::Test {
 protected:
-    void SetUp() override { Shared().ViewTransform = {1, 1, 0, 0}; }
+    void SetUp() override { TestKontext().ViewTransform = {1, 1, 0, 0}; }
     void TearDown() override { SetUp(); }
 };
 
@@ -345,11 +346,11 @@ TEST_F(BauteilView, SnapsAndConnectsOnlyAtLineEnds) {
     auto b = LineComponent();
     TPunkt inner{150, 140};
     EXPECT_FALSE(b->SnapToPoint(inner));
-    EXPECT_FALSE(Shared().InComponentSnap);
+    EXPECT_FALSE(ImBauteilFang());
     TPunkt end{201, 101};
     EXPECT_TRUE(b->SnapToPoint(end));
     EXPECT_EQ(end, (TPunkt{200, 100}));
-    EXPECT_FALSE(Shared().InComponentSnap);
+    EXPECT_FALSE(ImBauteilFang());
 
     TPunkt outside{150, 140};
     std::vector<TPunkt*> points{&outside};

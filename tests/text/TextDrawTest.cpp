@@ -3,6 +3,7 @@
 #include "elements/Kontakt.h"
 #include "elements/Text.h"
 #include "elements/TextRect.h"
+#include "support/TestKontext.h"
 #include "surface/PainterSurface.h"
 #include "surface/RecordingSurface.h"
 #include "surface/TextOutlines.h"
@@ -18,10 +19,10 @@ namespace {
 class TextDraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        Shared().ViewTransform = {1, 1, 0, 0};
-        Shared().TextAntiAliasing = false;
-        Shared().Printing = false;
-        Shared().PreviewOrBitmapOutput = false;
+        TestKontext().ViewTransform = {1, 1, 0, 0};
+        TestKontext().TextAntiAliasing = false;
+        TestKontext().Printing = false;
+        TestKontext().PreviewOrBitmapOutput = false;
     }
     void TearDown() override { SetUp(); }
 
@@ -91,7 +92,7 @@ TEST_F(TextDraw, RedrawAfterAChangeLooksLikeAFirstDraw) {
          }},
         {"zoomed",
          [](TText&) {
-             Shared().ViewTransform = {1.7, 1.7, -40, -30};
+             TestKontext().ViewTransform = {1.7, 1.7, -40, -30};
          }},
         {"new text",
          [](TText& t) { t.SetTextAndFont(QStringLiteral("Wqx"), t.Schrift, false, 100); }},
@@ -122,12 +123,12 @@ TEST_F(TextDraw, RotatedLabelInkLiesAlongTheTurnedBaseline) {
 TEST_F(TextDraw, SmoothingGivesGreyEdgesOnlyOnScreen) {
     auto t = Label("Kante", {100, 100});
     EXPECT_EQ(InkOf(Render(*t)).grey, 0);
-    Shared().TextAntiAliasing = true;
+    TestKontext().TextAntiAliasing = true;
     EXPECT_GT(InkOf(Render(*t)).grey, 20);
-    Shared().Printing = true;
+    TestKontext().Printing = true;
     EXPECT_EQ(InkOf(Render(*t)).grey, 0);
-    Shared().Printing = false;
-    Shared().PreviewOrBitmapOutput = true;
+    TestKontext().Printing = false;
+    TestKontext().PreviewOrBitmapOutput = true;
     EXPECT_EQ(InkOf(Render(*t)).grey, 0);
 }
 
@@ -234,7 +235,7 @@ std::unique_ptr<TTextRect> Frame(const QStringList& lines, uint8_t alignment) {
 
 TEST_F(TextDraw, FrameClipsALongLine) {
     auto f = Frame({"Diese Zeile ist viel zu lang fuer den Rahmen"}, 0);
-    Shared().Printing = true; // no dotted outline, glyphs only
+    TestKontext().Printing = true; // no dotted outline, glyphs only
     const TInk ink = InkOf(Render(*f));
     ASSERT_GT(ink.pixels, 500);
     EXPECT_LE(ink.bounds.right(), 500);
@@ -244,7 +245,7 @@ TEST_F(TextDraw, FrameClipsALongLine) {
 
 TEST_F(TextDraw, CentredLinesAreCentredInk) {
     auto f = Frame({"Mitte", "mittig"}, 2);
-    Shared().Printing = true;
+    TestKontext().Printing = true;
     const TInk ink = InkOf(Render(*f));
     EXPECT_NEAR(ink.bounds.center().x(), 300, 6);
 }
@@ -260,10 +261,10 @@ TEST_F(TextDraw, DottedFrameOnScreenOnly) {
         return n;
     };
     EXPECT_EQ(dotted(), 1);
-    Shared().Printing = true;
+    TestKontext().Printing = true;
     EXPECT_EQ(dotted(), 0);
-    Shared().Printing = false;
-    Shared().PreviewOrBitmapOutput = true;
+    TestKontext().Printing = false;
+    TestKontext().PreviewOrBitmapOutput = true;
     EXPECT_EQ(dotted(), 0);
 }
 
@@ -333,7 +334,7 @@ TEST_F(TextDraw, WrittenGlyphsLieWhereTheOutlinesLie) {
          }},
         {"zoomed",
          [](TText&) {
-             Shared().ViewTransform = {0.6, 0.6, 40, 30};
+             TestKontext().ViewTransform = {0.6, 0.6, 40, 30};
          }},
         {"underlined and struck out", [](TText&) {}, uint8_t(kFontUnderline | kFontStrikeOut)},
     };

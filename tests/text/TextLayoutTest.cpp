@@ -3,6 +3,7 @@
 #include "elements/Kontakt.h"
 #include "elements/Text.h"
 #include "elements/TextRect.h"
+#include "support/TestKontext.h"
 #include "surface/RecordingSurface.h"
 #include "surface/TextOutlines.h"
 #include "text/Sprache.h"
@@ -197,7 +198,7 @@ TEST(TextLayout, MirroringKeepsTheTextReadable) {
     EXPECT_NEAR(t.BoxHeight(), 40, 0.01);
     t.MirrorV({0, 0});
     EXPECT_LT(t.Kasten[0].y, t.Kasten[3].y);
-    Shared().ShiftHeld = true;
+    TestKontext().ShiftHeld = true;
     TText m;
     m.PlaceAt({100, 100});
     m.MirrorH({0, 0});
@@ -206,7 +207,7 @@ TEST(TextLayout, MirroringKeepsTheTextReadable) {
     EXPECT_NEAR(m.BoxHeight(), 40, 0.01);
     m.RotateAbout({0, 0}, kPi / 2);
     EXPECT_FLOAT_EQ(m.Kasten[0].x, -100);
-    Shared().ShiftHeld = false;
+    TestKontext().ShiftHeld = false;
 }
 
 TEST(TextLayout, LinkFramesReachBeyondTheBox) {

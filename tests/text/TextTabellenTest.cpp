@@ -2,6 +2,7 @@
 // of one name in different tables no longer compile. (Across translation units the linker would
 // keep one of them silently, and a dialog would show another dialog's caption.)
 #include "text/AuswahlTexte.h"
+#include "text/BauteilTexte.h"
 #include "text/DialogTexte.h"
 #include "text/DokumentTexte.h"
 #include "text/DruckTexte.h"

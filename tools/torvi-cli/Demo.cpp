@@ -37,7 +37,11 @@ QImage RenderElements(const TElementList& page, float width, float height, doubl
     image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     TPainterSurface surface(&image);
     surface.SetMapping({scale, scale, 0, 0});
-    Shared().ViewTransform = {scale, scale, 0, 0};
+    // The sheet shows texts as the screen does.
+    TZeichenKontext kontext;
+    kontext.ViewTransform = {scale, scale, 0, 0};
+    kontext.TextAntiAliasing = true;
+    const TKontextScope scope(kontext);
     for (const auto& e : page) {
         e->Draw(surface);
         surface.SetMapping({scale, scale, 0, 0});
@@ -81,7 +85,6 @@ bool WriteDemoDocument(const QString& path, QString& error) {
 }
 
 bool WriteDemo(const QString& path, double dpi, QString& error) {
-    Shared().TextAntiAliasing = true; // the sheet shows texts as the screen does
     TElementList page;
     const float top = BuildDemoPage(page);
     const float height = std::max(kDemoHeight, top);

@@ -17,14 +17,12 @@ QImage SeiteRendern(TEditor& seite, double dpi, bool glatt) {
     bild.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     TPainterSurface surface(&bild);
     surface.SetzeGlatt(glatt);
-    const bool textGlatt = Shared().TextAntiAliasing;
-    Shared().TextAntiAliasing = glatt;
     TMalOptionen m;
+    m.TextGlaettung = glatt;
     m.Raster = false;
     m.Hilfen = false;
     m.Hintergrund = Rgb(255, 255, 255);
     seite.Paint(surface, m);
-    Shared().TextAntiAliasing = textGlatt;
     return bild;
 }
 

@@ -76,7 +76,7 @@ void TEinfuegeWerkzeug::Beenden(TEditor& e) {
     zug_ = {};
     e.SetzeWerkzeug(TWerkzeug::Standard);
     e.NeuMalen();
-    if (e.OnGeaendert) e.OnGeaendert(e);
+    e.Melden();
     if (e.OnWerkzeugBeendet) e.OnWerkzeugBeendet(e);
 }
 

@@ -160,6 +160,7 @@ void TStandardWerkzeug::LinksDruecken(TEditor& e, const TZeigerEreignis& z) {
         if (z.Shift) {
             a.Markiere(*el, false);
         } else if (z.Ctrl && IstLinie(el)) {
+            const TAbbildungScope treffer(a.TrefferAbbildung());
             const int seg = el->SegmentAt(a.Trefferflaeche(), z.Pixel);
             const int n = int(el->Points().size());
             if (seg >= 0 && seg < n) {
@@ -185,6 +186,7 @@ void TStandardWerkzeug::LinksDruecken(TEditor& e, const TZeigerEreignis& z) {
         g.RahmenEnde = z.Seite;
         return;
     }
+    const TAbbildungScope treffer(a.TrefferAbbildung());
     TElement* label = el->Kind == ElementKind::Bauteil
                           ? LabelUnter(static_cast<TBauteil&>(*el), a.Trefferflaeche(), z.Pixel)
                           : nullptr;
@@ -217,7 +219,7 @@ void TStandardWerkzeug::RechtsDruecken(TEditor& e, const TZeigerEreignis& z) {
         a.ZeigeGriffe();
         a.ZeigeKnoten();
     }
-    if (e.OnGeaendert) e.OnGeaendert(e);
+    e.Melden();
     const bool erstes = el || a.Markierte().size() == 1;
     if (e.OnPlanMenue) e.OnPlanMenue(e, z.Pixel, erstes);
 }
@@ -297,7 +299,7 @@ void TStandardWerkzeug::Loslassen(TEditor& e, const TZeigerEreignis& z) {
     a.ZeigeKnoten();
     e.NeuMalen(true);
     if (geaendert) a.IndexUngueltig();
-    if (e.OnGeaendert) e.OnGeaendert(e);
+    e.Melden();
 }
 
 bool TStandardWerkzeug::Doppelklick(TEditor& e, const TZeigerEreignis& z) {
@@ -399,6 +401,7 @@ void TStandardWerkzeug::Schweben(TEditor& e, const TZeigerEreignis& z) {
                                            TCursorArt::Drehen, TCursorArt::ScherenV};
         cursor_ = (a.Rahmen.DrehStil ? kDreh : kGroesse)[griff % 4];
     }
+    const TAbbildungScope treffer(a.TrefferAbbildung());
     if (z.Ctrl)
         for (TElement* el : a.Markierte())
             if (IstLinie(el) && el->SegmentAt(a.Trefferflaeche(), z.Pixel) >= 0)

@@ -19,10 +19,12 @@ void BauteileNeuNumerieren(TDokument& d, const TNeunumerierung& n,
         const QString titel =
             Tr3(texte::kFortschrittBlatt) + QStringLiteral(" \"") + seite.BlattName + u'"';
         if (fortschritt) fortschritt(titel, 0);
+        const TAenderung aenderung(seite);
         Neunumerieren(seite, zaehler, [&](int prozent) {
             if (fortschritt) fortschritt(titel, prozent);
         });
-        if (seite.OnGeaendert) seite.OnGeaendert(seite);
+        seite.NeuMalen(true);
+        seite.Melden();
     }
 }
 

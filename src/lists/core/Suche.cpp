@@ -62,13 +62,15 @@ bool WertAendern(TDokument& d, const TSuchZeile& z, const QString& wert) {
     const TZeilenZiel ziel = ZeilenZiel(d, z);
     if (!ziel.bauteil || !ziel.bauteil->WertText) return false;
     TEditor& seite = *d.Seiten[size_t(ziel.seite)];
+    const TAenderung aenderung(seite);
     // The snapshot is taken before the change; the identity is found again afterwards by
     // whoever undoes, as undo makes new elements.
     UndoSchnappschuss(seite);
     TText& t = *ziel.bauteil->WertText;
     t.SetTextAndFont(wert, t.Schrift, t.Rechtsbuendig, t.Schrift.Height);
     d.DokumentGeaendert = true;
-    if (seite.OnGeaendert) seite.OnGeaendert(seite);
+    seite.NeuMalen(true);
+    seite.Melden();
     return true;
 }
 
