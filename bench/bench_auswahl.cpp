@@ -1,7 +1,7 @@
 // Selection benchmarks on an A0 page of 10,000 mixed elements (wires, polygons, components):
 // the hit test of one pointer position (a miss and a hit), a frame selection over the whole
-// page, dragging 1,000 selected elements (set-up at the first move, then each move) and one
-// arrow-key step of that selection.
+// page, dragging 1,000 selected elements (set-up at the first move, then each move, then the
+// whole gesture with what its release announces) and one arrow-key step of that selection.
 #include "Grossseite.h"
 
 #include <QGuiApplication>
@@ -72,6 +72,32 @@ void BM_ZiehenBewegen(benchmark::State& state) {
     g.s.t.Lasse({100, 100});
 }
 BENCHMARK(BM_ZiehenBewegen)->Unit(benchmark::kMillisecond);
+
+// One whole drag-move gesture of 1,000 selected elements; the counters say how often the
+// release announced a change and asked to rebuild the page's picture.
+void BM_ZiehenGeste(benchmark::State& state) {
+    TGrossseite& g = Seite();
+    g.Waehle1000();
+    int geaendert = 0, neuaufbau = 0, gesten = 0;
+    g.s.e.OnGeaendert = [&](TEditor&) { ++geaendert; };
+    g.s.e.OnNeuMalen = [&](TEditor&, bool seite) { neuaufbau += seite ? 1 : 0; };
+    bool hin = true;
+    for (auto _ : state) {
+        const float dx = hin ? 20 : -20;
+        g.s.t.Druecke({100 + 130, 100});
+        g.s.t.Bewege({100 + 130 + dx / 2, 100});
+        g.s.t.Bewege({100 + 130 + dx, 100});
+        geaendert = neuaufbau = 0;
+        g.s.t.Lasse({100 + 130 + dx, 100});
+        ++gesten;
+        hin = !hin;
+    }
+    state.counters["OnGeaendert beim Loslassen"] = geaendert;
+    state.counters["Neuaufbau beim Loslassen"] = neuaufbau;
+    g.s.e.OnGeaendert = nullptr;
+    g.s.e.OnNeuMalen = [](TEditor&, bool) {};
+}
+BENCHMARK(BM_ZiehenGeste)->Unit(benchmark::kMillisecond);
 
 void BM_Pfeiltaste(benchmark::State& state) {
     TGrossseite& g = Seite();

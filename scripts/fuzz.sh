@@ -12,6 +12,7 @@ declare -A korpus=(
   [fuzz_element_list]=elements [fuzz_datei]=dateien [fuzz_rendern]=dateien
   [fuzz_ini]=ini [fuzz_einstellungen]=ini [fuzz_textkonstanten]=textkonstanten
   [fuzz_rtf]=rtf [fuzz_bibliothek]=bibliothek [fuzz_ablage]=ablage
+  [fuzz_eigene_farben]=farben
 )
 if [ $# -gt 0 ]; then ziele=("$@"); else mapfile -t ziele < <(printf '%s\n' "${!korpus[@]}" | sort); fi
 scripts/deps.sh

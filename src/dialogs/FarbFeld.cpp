@@ -2,24 +2,25 @@
 #include "dialogs/FarbFeld.h"
 
 #include "elements/Text.h"
+#include "io/EigeneFarben.h"
 #include "io/ProgrammOrdner.h"
 #include "surface/TextOutlines.h"
 
 #include <QColorDialog>
-#include <QFile>
 #include <QFontDialog>
 #include <QPainter>
-#include <QSaveFile>
-#include <QTextStream>
 
 namespace torvi {
 
 namespace {
-constexpr int kEigeneFarben = 16;
 
-QString Schluessel(int i) {
-    return QStringLiteral("Color") + QChar('A' + i);
+TEigeneFarben DialogFarben() {
+    TEigeneFarben farben{};
+    for (int i = 0; i < kEigeneFarben; ++i)
+        farben[size_t(i)] = FromQColor(QColorDialog::customColor(i));
+    return farben;
 }
+
 } // namespace
 
 QString EigeneFarbenDatei() {
@@ -27,36 +28,18 @@ QString EigeneFarbenDatei() {
 }
 
 void EigeneFarbenLaden(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
-    // A text file of a few hundred bytes; anything much larger is not ours.
-    const QByteArray inhalt = f.read(64 * 1024);
-    for (const QByteArray& roh : inhalt.split('\n')) {
-        const QString zeile = QString::fromLatin1(roh).trimmed();
-        const qsizetype gleich = zeile.indexOf('=');
-        if (gleich < 0) continue;
-        const QString name = zeile.left(gleich).trimmed();
-        for (int i = 0; i < kEigeneFarben; ++i) {
-            if (name.compare(Schluessel(i), Qt::CaseInsensitive) != 0) continue;
-            bool ok = false;
-            const qulonglong wert = zeile.mid(gleich + 1).trimmed().toULongLong(&ok, 16);
-            // Values past 24 bits are "no colour" markers of the colour dialog.
-            if (ok && wert <= 0xFFFFFF) QColorDialog::setCustomColor(i, ToQColor(TFarbe(wert)));
-        }
-    }
+    const TEigeneFarben vorher = DialogFarben();
+    TEigeneFarben farben = vorher;
+    if (!LeseEigeneFarben(pfad, farben)) return;
+    // Only the colours the file changes are set: one it leaves keeps exactly what the dialog
+    // held, which may be more than the 24 bits a file colour has.
+    for (int i = 0; i < kEigeneFarben; ++i)
+        if (farben[size_t(i)] != vorher[size_t(i)])
+            QColorDialog::setCustomColor(i, ToQColor(farben[size_t(i)]));
 }
 
 bool EigeneFarbenSpeichern(const QString& pfad) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    QByteArray inhalt;
-    for (int i = 0; i < kEigeneFarben; ++i) {
-        const TFarbe c = FromQColor(QColorDialog::customColor(i));
-        inhalt += Schluessel(i).toLatin1() + '=' +
-                  QByteArray::number(c, 16).toUpper().rightJustified(6, '0') + "\r\n";
-    }
-    if (f.write(inhalt) != inhalt.size()) return false;
-    return f.commit();
+    return SchreibeEigeneFarben(pfad, DialogFarben());
 }
 
 std::function<QColor(const QColor&, QWidget*)>& TFarbFeld::FarbWahl() {

@@ -221,19 +221,21 @@ bool GruppeAufloesen(TEditor& e) {
 }
 
 bool BauteilAufloesen(TEditor& e) {
-    const TAenderung aenderung(e);
     if (e.TasteGedrueckt) return false;
     std::vector<TBauteil*> bauteile;
     for (const TElementPtr& el : e.Elemente)
         if (Markiert(e, *el) && el->Kind == ElementKind::Bauteil)
             bauteile.push_back(static_cast<TBauteil*>(el.get()));
-    // One step per component, so that undo brings them back one at a time.
+    // One step per component, so that undo brings them back one at a time: each its own
+    // transaction, the one command that announces itself more than once.
     bool geaendert = false;
-    for (TBauteil* b : bauteile)
+    for (TBauteil* b : bauteile) {
+        const TAenderung schritt(e);
         geaendert |= EinSchritt(e, [&] {
             if (b->Symbol) MitgliederNachOben(e, b->Symbol->Mitglieder);
             std::erase_if(e.Elemente, [b](const TElementPtr& el) { return el.get() == b; });
         });
+    }
     return geaendert;
 }
 

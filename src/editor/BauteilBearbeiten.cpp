@@ -19,6 +19,7 @@ namespace {
 // The page as it was before `op` becomes one undo step when op changed it; a drawing tool's
 // own pre-snapshot waiting meanwhile is kept for that tool.
 bool SchrittAb(TEditor& e, TSeitenStand vorher, const std::function<void()>& op) {
+    const TAenderung aenderung(e);
     const TSeitenStand werkzeugVorab = std::exchange(e.Vorab, {});
     op();
     const bool geaendert = !(e.SeitenStand() == vorher);

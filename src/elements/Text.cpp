@@ -202,14 +202,22 @@ void TText::PlaceAt(TPunkt p) {
 void TText::SetTextHeight(double h) {
     const double vorher = BoxHeight();
     const double f = h / vorher;
+    // A box without a baseline or a side has no height that scaling could set: scaling would
+    // only stretch the other edges, again at every reading.
+    const double basis = Distance(Kasten[3], Kasten[2]);
+    const double seite = Distance(Kasten[0], Kasten[3]);
+    if (!(basis > 0) || !(seite > 0)) return;
     // Heights that already agree (up to float noise) leave the box and its cache alone. The
     // noise grows with the corners' magnitude, and a box nearly folded flat turns it into a
     // large relative error: without the absolute bound every reading of such a box would move
-    // its corners again.
+    // its corners again. The height is measured across the baseline, whose direction is only
+    // as exact as its corners over its length; a side longer than the baseline carries that
+    // error into the height, so a narrow, steeply sheared box, or one far out where corners
+    // are whole units apart, gets the larger bound.
     double groesste = 0;
     for (const TPunkt& p : Kasten)
         groesste = std::max({groesste, std::fabs(double(p.x)), std::fabs(double(p.y))});
-    const double rauschen = 1e-3 + 1e-5 * groesste;
+    const double rauschen = 1e-3 + 1e-5 * groesste * (1 + seite / basis);
     // A box whose corners disagree on its height's sign is not turned over by a new height.
     if (!std::isfinite(f) || f <= 0 || std::fabs(f - 1) < 1e-6 || std::fabs(h - vorher) < rauschen)
         return;

@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogBausteine.h"
 #include "dialogs/HilfeKontext.h"
+#include "io/DateiLesen.h"
 #include "lists/SListExportDlg.h"
 #include "lists/core/ListenExport.h"
 #include "print/DruckerWahl.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -276,11 +276,13 @@ bool TSListForm::Oeffnen(const QString& datei) {
                                            Tr3(texte::kRtfNichtLesbar).arg(datei, grund));
         return false;
     };
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return melden(f.errorString());
-    // The size is checked before anything is read.
-    if (f.size() > kMaxRtfGroesse) return melden(RtfZuGross());
-    const TRtfGelesen g = RtfLesen(f.readAll());
+    // Only a regular file within the size is read: a FIFO would stall the window, a device
+    // never ends.
+    QByteArray bytes;
+    const TLeseFehler fehler = DateiLesenBegrenzt(datei, bytes, kMaxRtfGroesse);
+    if (fehler == TLeseFehler::ZuGross) return melden(RtfZuGross());
+    if (fehler != TLeseFehler::Keiner) return melden(LeseFehlerGrund(fehler, kMaxRtfGroesse));
+    const TRtfGelesen g = RtfLesen(bytes);
     if (!g.fehler.isEmpty()) return melden(g.fehler);
     absaetze_.clear();
     for (const QString& z : g.zeilen) absaetze_.push_back({z, false, 0, 0});

@@ -2,6 +2,7 @@
 // save and open, PDF print, export), contact and link grids, and the search window's edit.
 #include "../dialogs/SkriptRueckfragen.h"
 #include "ListenFixture.h"
+#include "io/DateiLesen.h"
 #include "lists/AutoNumDlg.h"
 #include "lists/ListenBefehle.h"
 #include "lists/SListExportDlg.h"
@@ -26,6 +27,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace torvi;
 
@@ -129,6 +131,14 @@ private slots:
         QVERIFY(!f.Oeffnen(kaputt));
         QCOMPARE(rueckfragen.meldungen.size(), size_t(1));
         QVERIFY(rueckfragen.meldungen[0].text.contains("kaputt.rtf"));
+        QCOMPARE(f.Textfeld().toPlainText(), vorher);
+        // A FIFO without a writer or a device is refused before a byte is read, with why.
+        const QString fifo = ordner.filePath("fifo.rtf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString& keine : {fifo, QStringLiteral("/dev/zero")}) {
+            QVERIFY(!f.Oeffnen(keine));
+            QVERIFY(rueckfragen.meldungen.back().text.contains(Tr3(texte::kLeseKeineDatei)));
+        }
         QCOMPARE(f.Textfeld().toPlainText(), vorher);
     }
 

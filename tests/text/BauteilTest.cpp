@@ -101,6 +101,40 @@ TEST(BauteilRecord, CurrentRecordReadsAndWritesBackByteForByte) {
     EXPECT_EQ(WriteBody(b), bytes);
 }
 
+// A component sets its identifier's height at every reading. In a box whose baseline is short
+// beside its side, the height measured across the baseline is off by more than the corners'
+// rounding: the box must still settle after one reading instead of moving at every resave.
+TEST(BauteilRecord, IdentifierInANarrowSkewedBoxSettlesAfterOneReading) {
+    struct Fall {
+        const char* name;
+        std::array<TPunkt, 4> kasten;
+        int32_t hoehe;
+    };
+    const Fall faelle[] = {
+        {"on the page",
+         {TPunkt{828, -2359}, {826.1f, -2359.4f}, {2199.8f, -2196.4f}, {2201.7f, -2196}},
+         40},
+        {"on the page, other side",
+         {TPunkt{-1740, -1379}, {-1740.2f, -1380}, {-1744.8f, -2278.4f}, {-1744.6f, -2277.4f}},
+         40},
+        {"far out, whole units apart",
+         {TPunkt{8500475, 1477}, {8500477, 1475.8f}, {8501656, 758.1f}, {8501654, 759.3f}},
+         100},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TBytes id;
+        id.Common();
+        for (const TPunkt& p : f.kasten) id.F32(p.x).F32(p.y);
+        id.Str("R12").Font("Arial", 0, 0, f.hoehe).U8(0).U8(0).Str("").Str("R12");
+        TPartBytes parts = CurrentParts();
+        parts.identifier = id.b;
+        const QByteArray einmal =
+            WriteBody(*ReadAt(ElementKind::Bauteil, ComponentRecord(63, parts), 63));
+        EXPECT_EQ(WriteBody(*ReadAt(ElementKind::Bauteil, einmal, 63)), einmal);
+    }
+}
+
 TEST(BauteilRecord, ElementListCopyKeepsTheComponent) {
     TBauteil b;
     b.Symbol->Add(CreateElement(uint8_t(ElementKind::Kontakt)));
