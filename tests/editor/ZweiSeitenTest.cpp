@@ -1,6 +1,7 @@
-// Two pages in one process, as with the component editor beside the main window: each draws
-// with its own zoom and text smoothing, whatever the other does in between, even from inside
-// the other's painting.
+// The drawing context travels with the page: two pages in one process (the component editor
+// beside the main window) each draw with their own zoom and text smoothing, whatever the other
+// does in between, even from inside the other's painting; and the Shift a command was given
+// reaches the transform, not the one of an earlier gesture.
 #include "support/AlleArten.h"
 #include "support/AuswahlSeite.h"
 #include "surface/PainterSurface.h"
@@ -57,6 +58,31 @@ TEST(ZweiSeiten, PaintAsEachAloneWhenInterleaved) {
     };
     EXPECT_EQ(a.Bild(), aAllein);
     EXPECT_EQ(bInnen, bAllein);
+}
+
+TEST(ZweiSeiten, ShiftGivenToATurnKeepsTextsUprightAndIsForgottenAfterwards) {
+    struct TFall {
+        const char* name;
+        bool umschalt;
+        bool gedreht;
+    } faelle[] = {{"plain turn", false, true}, {"turn with Shift", true, false}};
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TAuswahlSeite s;
+        s.e.Elemente.push_back(test::Beschriftung(QStringLiteral("R1"), {100, 100}));
+        s.e.Elemente.back()->Connect(s.e.Hooks());
+        s.e.AllesMarkieren();
+        const std::array<TPunkt, 4> vorher = static_cast<TText&>(*s.e.Elemente[0]).Kasten;
+        s.e.SetzeUmschalt(f.umschalt);
+        s.e.Rotieren(90);
+        s.e.SetzeUmschalt(false);
+        EXPECT_EQ(static_cast<TText&>(*s.e.Elemente[0]).Kasten != vorher, f.gedreht);
+        // A pointer gesture with Shift does not leave it held for the next command.
+        s.t.Bewege({500, 500}, {.Shift = true});
+        const std::array<TPunkt, 4> danach = static_cast<TText&>(*s.e.Elemente[0]).Kasten;
+        s.e.Rotieren(90);
+        EXPECT_NE(static_cast<TText&>(*s.e.Elemente[0]).Kasten, danach);
+    }
 }
 
 } // namespace
