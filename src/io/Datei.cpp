@@ -551,7 +551,7 @@ bool DateiLaden(TDokument& d, const QString& datei, TDateiArt art, TRueckfragen&
         if (TEditor* s = d.Aktiv()) s->SetzeZoom(s->Zoom());
         return false;
     }
-    if (TEditor* s = d.Aktiv()) s->SetzeZoom(s->Zoom()); // the shown page's scale again
+    if (TEditor* s = d.Aktiv()) s->SetzeZoom(s->Zoom()); // the status bar shows the shown page's zoom again
     return true;
 }
 
