@@ -551,7 +551,8 @@ bool DateiLaden(TDokument& d, const QString& datei, TDateiArt art, TRueckfragen&
         if (TEditor* s = d.Aktiv()) s->SetzeZoom(s->Zoom());
         return false;
     }
-    if (TEditor* s = d.Aktiv()) s->SetzeZoom(s->Zoom()); // the status bar shows the shown page's zoom again
+    if (TEditor* s = d.Aktiv())
+        s->SetzeZoom(s->Zoom()); // the status bar shows the shown page's zoom again
     return true;
 }
 
